@@ -1,0 +1,45 @@
+// Draws batched quads. Only a change of texture or clip ends a batch, and what lies outside the view is skipped.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/gfx/Paint.h"
+#include "engine/gfx/SpriteFrame.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    // Needs a current graphics context.
+    Renderer();
+    ~Renderer();
+
+    // Clears a surface of that many pixels and fits the design area into it, whole and centred.
+    void beginFrame(Size surfacePixels, Size designSize);
+    void endFrame();
+
+    // The area in window points that drawing can still reach.
+    Rect visibleArea() const;
+
+    void fill(const Rect& target, const Paint& paint);
+    // Draws the `source` part of a frame, in points of its untrimmed box, stretched over `target`. A target of
+    // negative width or height mirrors it.
+    void draw(const SpriteFrame& frame, const Rect& source, const Rect& target, const Paint& paint);
+    // Borders that do not fit in the target shrink together.
+    void drawSliced(const SpriteFrame& frame, const Insets& borders, const Rect& target, const Paint& paint);
+    // The sector of the frame that sweeps clockwise from the top through `share` (0 to 1) of a turn.
+    void drawSector(const SpriteFrame& frame, float share, const Paint& paint);
+
+    // Confines what `content` draws to a box in window points. Clips nest.
+    void clipToBox(const Rect& box, const std::function<void()>& content);
+    // Confines it to where `stencil` draws an alpha above `threshold`, or when inverted to everywhere else.
+    void clipToShape(const std::function<void()>& stencil, float threshold, bool inverted,
+                     const std::function<void()>& content);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

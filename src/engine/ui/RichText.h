@@ -1,0 +1,28 @@
+// A text of several runs, each in its own style, anchored at its centre.
+#pragma once
+
+#include "engine/gfx/TextBlock.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class RichText : public Node {
+public:
+    explicit RichText(std::vector<TextRun> runs = {});
+
+    void append(TextRun run);
+    // 0, the default, keeps it on one line.
+    void setWrapWidth(float width);
+
+    // The runs' texts joined.
+    std::string text() const;
+    Size size() const override;
+
+protected:
+    void draw(Renderer& renderer, const Paint& paint) override;
+
+private:
+    std::vector<TextRun> runs_;
+};
+
+}  // namespace engine

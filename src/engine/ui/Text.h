@@ -1,0 +1,24 @@
+// The text widget of layouts: a label that can be given an area, inside which it wraps and shrinks to fit.
+#pragma once
+
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+enum class VerticalAlign { Top, Centre, Bottom };
+
+class Text : public Label {
+public:
+    using Label::Label;
+
+    // A height of 0 only wraps, and the box grows with the lines.
+    void setSize(Size area) override;
+    Size size() const override;
+    void setVerticalAlign(VerticalAlign align) { verticalAlign_ = align; }
+
+private:
+    Size area_;
+    VerticalAlign verticalAlign_ = VerticalAlign::Top;
+};
+
+}  // namespace engine
