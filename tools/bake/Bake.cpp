@@ -64,7 +64,8 @@ private:
 
     size_t hashContent(const std::vector<fs::path>& files) const {
         size_t hash = hashOf(options_.scrambleAlphabet, hashOf(options_.fonts.string()));
-        for (const fs::path& file : files) hash = hashOf(readFile(options_.content / file), hashOf(file.string(), hash));
+        for (const fs::path& file : files)
+            hash = hashOf(readFile(options_.content / file), hashOf(file.string(), hash));
         return hash;
     }
 

@@ -49,7 +49,8 @@ Value repeatableRandom(const Call& call) {
 
 int channel(const Call& call, size_t argument, int index) {
     const std::string colour = call.text(argument);
-    if (colour.size() != 7 || colour[0] != '#' || colour.find_first_not_of("0123456789abcdefABCDEF", 1) != colour.npos) {
+    if (colour.size() != 7 || colour[0] != '#' ||
+        colour.find_first_not_of("0123456789abcdefABCDEF", 1) != colour.npos) {
         throw Error(call.place, "'{}' is not a colour of the form #rrggbb", colour);
     }
     return std::stoi(colour.substr(1 + 2 * index, 2), nullptr, 16);

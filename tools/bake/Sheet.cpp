@@ -76,7 +76,8 @@ void writeSheet(const std::filesystem::path& stem, const std::vector<SheetFrame>
     std::vector<size_t> slotOfFrame;
     for (int i = 0; i < std::ssize(frames); ++i) {
         const Bitmap& pixels = frames[i].pixels;
-        const auto twin = std::ranges::find_if(slots, [&](const auto& slot) { return frames[slot.id].pixels == pixels; });
+        const auto twin =
+            std::ranges::find_if(slots, [&](const auto& slot) { return frames[slot.id].pixels == pixels; });
         slotOfFrame.push_back(twin - slots.begin());
         if (twin != slots.end()) continue;
         slots.push_back({.id = i, .w = pixels.width() + 2 * kBorder, .h = pixels.height() + 2 * kBorder});
