@@ -27,15 +27,24 @@ float bounceOut(float t) {
 float eased(Ease ease, float t) {
     if (t >= 1) return 1;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::In: return t * t;
-        case Ease::Out: return t * (2 - t);
-        case Ease::InOut: return t * t * (3 - 2 * t);
-        case Ease::BackIn: return backIn(t);
-        case Ease::BackOut: return 1 - backIn(1 - t);
-        case Ease::BounceOut: return bounceOut(t);
-        case Ease::BounceInOut: return t < 0.5f ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
-        case Ease::Step: return 0;
+        case Ease::Linear:
+            return t;
+        case Ease::In:
+            return t * t;
+        case Ease::Out:
+            return t * (2 - t);
+        case Ease::InOut:
+            return t * t * (3 - 2 * t);
+        case Ease::BackIn:
+            return backIn(t);
+        case Ease::BackOut:
+            return 1 - backIn(1 - t);
+        case Ease::BounceOut:
+            return bounceOut(t);
+        case Ease::BounceInOut:
+            return t < 0.5f ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
+        case Ease::Step:
+            return 0;
     }
     return t;
 }

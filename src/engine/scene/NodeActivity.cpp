@@ -134,11 +134,12 @@ void Node::listen(std::string_view customEvent, NotificationCentre::Observer obs
 }
 
 void Node::subscribe(NotificationCentre& centre, std::string_view name, NotificationCentre::Observer observer) {
-    activity().subscriptions.push_back(centre.observe(name, [this, observer = std::move(observer)](const auto& payload) {
-        if (weak_from_this().expired()) return;  // posted from the node's own destructor
-        const KeepAlive keep(*this);
-        observer(payload);
-    }));
+    activity().subscriptions.push_back(
+        centre.observe(name, [this, observer = std::move(observer)](const auto& payload) {
+            if (weak_from_this().expired()) return;  // posted from the node's own destructor
+            const KeepAlive keep(*this);
+            observer(payload);
+        }));
 }
 
 void Node::listenToTouches(TouchListener listener) {

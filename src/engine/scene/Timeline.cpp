@@ -28,15 +28,24 @@ float valueAt(const TimelineData::Track& track, float frame) {
 
 void apply(Node& node, Property property, float value, const TimelineData& data) {
     switch (property) {
-        case Property::X: return node.setX(value);
-        case Property::Y: return node.setY(value);
-        case Property::Rotation: return node.setRotation(value);
-        case Property::ScaleX: return node.setScaleX(value);
-        case Property::ScaleY: return node.setScaleY(value);
-        case Property::Width: return node.setSize({value, node.size().height});
-        case Property::Height: return node.setSize({node.size().width, value});
-        case Property::Opacity: return node.setOpacity(truncateToInt(value));
-        case Property::Visible: return node.setVisible(value != 0);
+        case Property::X:
+            return node.setX(value);
+        case Property::Y:
+            return node.setY(value);
+        case Property::Rotation:
+            return node.setRotation(value);
+        case Property::ScaleX:
+            return node.setScaleX(value);
+        case Property::ScaleY:
+            return node.setScaleY(value);
+        case Property::Width:
+            return node.setSize({value, node.size().height});
+        case Property::Height:
+            return node.setSize({node.size().width, value});
+        case Property::Opacity:
+            return node.setOpacity(truncateToInt(value));
+        case Property::Visible:
+            return node.setVisible(value != 0);
         case Property::Image:
             const auto index = static_cast<std::size_t>(truncateToInt(value));
             auto* sprite = dynamic_cast<Sprite*>(&node);
