@@ -27,6 +27,8 @@ protected:
     void draw(Renderer& renderer, const Paint& paint) override;
 
 private:
+    void placeTitle();
+
     Ref<SpriteFrame> normal_;
     Ref<SpriteFrame> pressed_;
     Ref<SpriteFrame> disabled_;

@@ -14,6 +14,9 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Paint& paint) override;
+    bool isSliced() const;
+    // Mirrors the box as the flips say.
+    Paint flipped(Paint paint) const;
 
 private:
     Insets borders_;

@@ -26,8 +26,16 @@ public:
 protected:
     void draw(Renderer& renderer, const Paint& paint) override;
 
+    const TextRun& textRun() const { return run_; }
+    Align align() const { return align_; }
+    const TextBlock& lines() const;
+    virtual TextBlock breakLines() const;
+    void forgetLines() { lines_.reset(); }
+
 private:
     TextRun run_;
+    Align align_ = Align::Left;
+    mutable std::optional<TextBlock> lines_;
 };
 
 }  // namespace engine

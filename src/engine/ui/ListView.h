@@ -11,6 +11,7 @@ public:
     void addItem(Ref<Node> item);
     void removeAllItems();
     void setGap(float gap);
+    void setSize(Size size) override;
 
     // Lines the items up again after their sizes or visibility changed. Hidden items take no room.
     void layOut();

@@ -9,6 +9,7 @@ class PageView : public ScrollView {
 public:
     PageView();
 
+    void setSize(Size size) override;
     void addPage(Ref<Node> page);
     int pageCount() const { return static_cast<int>(content().children().size()); }
 
@@ -18,7 +19,13 @@ public:
     void scrollToPage(int index);
     void jumpToPage(int index);
 
+protected:
+    void letGo(float speed) override;
+
 private:
+    void layOut();
+    void turnTo(int index, float seconds);
+
     int currentPage_ = 0;
 };
 

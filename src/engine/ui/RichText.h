@@ -22,7 +22,11 @@ protected:
     void draw(Renderer& renderer, const Paint& paint) override;
 
 private:
+    const TextBlock& lines() const;
+
     std::vector<TextRun> runs_;
+    float wrapWidth_ = 0;
+    mutable std::optional<TextBlock> lines_;
 };
 
 }  // namespace engine

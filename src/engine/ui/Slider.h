@@ -20,9 +20,12 @@ public:
 
 protected:
     void touched(TouchEvent event, const Touch& touch) override;
+    Rect touchArea() const override;
     void draw(Renderer& renderer, const Paint& paint) override;
 
 private:
+    void slideTo(Vec2 world);
+
     Ref<SpriteFrame> track_;
     Ref<SpriteFrame> fill_;
     Ref<SpriteFrame> knob_;

@@ -16,6 +16,10 @@ public:
     Size size() const override;
     void setVerticalAlign(VerticalAlign align) { verticalAlign_ = align; }
 
+protected:
+    void draw(Renderer& renderer, const Paint& paint) override;
+    TextBlock breakLines() const override;
+
 private:
     Size area_;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;

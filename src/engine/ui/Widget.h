@@ -30,12 +30,22 @@ public:
 protected:
     // Runs the handlers. A subclass adds its own response around it.
     virtual void touched(TouchEvent event, const Touch& touch);
+    // Where it can be touched, in its own space.
+    virtual Rect touchArea() const { return Rect::of({}, size()); }
+    // Whether it also follows the fingers that its descendants take.
+    virtual bool watchesDescendants() const { return false; }
     void drawTree(Renderer& renderer, const Paint& paint) override;
 
 private:
+    bool press(const Touch& touch);
+    void follow(const Touch& touch);
+    void lift(const Touch& touch, bool released);
+    bool isUnder(const Touch& touch) const;
+
     TouchHandler onTouch_;
     std::function<void(Widget&)> onClick_;
     std::optional<int> finger_;
+    Rect areaWhenPressed_;  // in window points: a handler that shrinks the widget must not make the release miss
     bool enabled_ = true;
     bool pressed_ = false;
     bool clipping_ = false;
