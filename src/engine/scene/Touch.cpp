@@ -50,7 +50,8 @@ void TouchDispatcher::press(int finger, Vec2 location) {
     cancel(finger);
     if (stage().isFading()) return;
 
-    ActiveTouch active{{finger, location, location, location}};
+    const Touch touch{finger, location, location, location};
+    active_[finger] = {touch};
     bool swallowed = false;
     Ref<Node> swallower;
     for (const Claim& candidate : candidatesAt(location)) {
@@ -63,14 +64,18 @@ void TouchDispatcher::press(int finger, Vec2 location) {
 
         std::optional<KeepAlive> keep;
         if (node) keep.emplace(*node);
-        if (!listener->began(active.touch)) continue;
-        active.claims.push_back(candidate);
+        if (!listener->began(touch)) continue;
+        const auto active = active_.find(finger);
+        if (active == active_.end()) {  // the handler cancelled every touch
+            tell(candidate, &TouchListener::cancelled, touch);
+            return;
+        }
+        active->second.claims.push_back(candidate);
         if (listener->swallows && !swallowed) {
             swallowed = true;
             swallower = node;
         }
     }
-    active_[finger] = std::move(active);
 }
 
 void TouchDispatcher::move(int finger, Vec2 location) {

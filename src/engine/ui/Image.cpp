@@ -20,9 +20,8 @@ bool Image::isSliced() const {
 
 Paint Image::flipped(Paint paint) const {
     const Rect box = target();
-    paint.transform = paint.transform * Transform{{std::copysign(1.f, box.width), 0},
-                                                  {0, std::copysign(1.f, box.height)},
-                                                  box.origin()};
+    paint.transform = paint.transform *
+                      Transform{{std::copysign(1.f, box.width), 0}, {0, std::copysign(1.f, box.height)}, box.origin()};
     return paint;
 }
 

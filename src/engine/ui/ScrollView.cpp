@@ -83,7 +83,8 @@ void ScrollView::setAxis(Axis axis) {
 void ScrollView::setSize(Size size) {
     const float scrolled = offset();
     Widget::setSize(size);
-    content_->setSize({std::max(wantedContentSize_.width, size.width), std::max(wantedContentSize_.height, size.height)});
+    content_->setSize(
+        {std::max(wantedContentSize_.width, size.width), std::max(wantedContentSize_.height, size.height)});
     place(withinEnds(scrolled));
 }
 
@@ -248,7 +249,8 @@ void ScrollView::drawBar(Renderer& renderer, Paint paint) const {
     const float view = lengthOf(size());
     const float length = std::max(view * view / (view + maxOffset()), kShortestBar);
     const float start = (view - length) * withinEnds(offset()) / maxOffset();
-    const float strength = std::min(barSeconds_ / kBarFadeSeconds, 1.f) * static_cast<float>(std::min(barOpacity_, 255));
+    const float strength =
+        std::min(barSeconds_ / kBarFadeSeconds, 1.f) * static_cast<float>(std::min(barOpacity_, 255));
     paint.color = paint.color * Color{.a = static_cast<std::uint8_t>(strength)};
     renderer.fill(axis_ == Axis::Vertical
                       ? Rect{size().width - kBarMargin - kBarWidth, view - start - length, kBarWidth, length}

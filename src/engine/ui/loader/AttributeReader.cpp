@@ -122,7 +122,8 @@ std::nullopt_t AttributeReader::reject(std::string_view name, std::string_view v
 }
 
 void AttributeReader::complain(std::string_view problem) const {
-    logError("%s", fmt::format("{}: <{} name=\"{}\">: {}", path_, element_.name(), element_.text("name"), problem).c_str());
+    logError("%s",
+             fmt::format("{}: <{} name=\"{}\">: {}", path_, element_.name(), element_.text("name"), problem).c_str());
 }
 
 void AttributeReader::complainOfUnread() const {

@@ -256,12 +256,12 @@ NodeKind readPageView(AttributeReader&) {
 
 NodeKind NodeKind::read(AttributeReader& attributes) {
     static const std::map<std::string_view, NodeKind (*)(AttributeReader&)> readers{
-        {"Layout", readNode},       {"Node", readNode},
-        {"Sprite", readSprite},     {"Image", readImage},
+        {"Layout", readNode},           {"Node", readNode},
+        {"Sprite", readSprite},         {"Image", readImage},
         {"ColorLayer", readColorLayer}, {"Clip", readClip},
-        {"Radial", readRadial},     {"Text", readText},
-        {"Digits", readDigits},     {"RichText", readRichText},
-        {"Widget", readWidget},     {"Button", readButton},
+        {"Radial", readRadial},         {"Text", readText},
+        {"Digits", readDigits},         {"RichText", readRichText},
+        {"Widget", readWidget},         {"Button", readButton},
         {"LoadingBar", readLoadingBar}, {"Slider", readSlider},
         {"ScrollView", readScrollView}, {"ListView", readListView},
         {"PageView", readPageView},

@@ -17,9 +17,14 @@ using Track = TimelineData::Track;
 
 // The properties that a key gives as one plain number.
 const std::map<std::string_view, Property> kNumberProperties{
-    {"x", Property::X},           {"y", Property::Y},         {"rotation", Property::Rotation},
-    {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY}, {"width", Property::Width},
-    {"height", Property::Height}, {"opacity", Property::Opacity},
+    {"x", Property::X},
+    {"y", Property::Y},
+    {"rotation", Property::Rotation},
+    {"scaleX", Property::ScaleX},
+    {"scaleY", Property::ScaleY},
+    {"width", Property::Width},
+    {"height", Property::Height},
+    {"opacity", Property::Opacity},
 };
 
 class TimelineReader {
