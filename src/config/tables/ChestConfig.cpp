@@ -30,7 +30,7 @@ ChestItem_t readChestItem(const XmlElement& element) {
 ChestBox_t readChest(const XmlElement& element) {
     ChestBox_t chest;
     element.read("num", chest.num);
-    for (const auto& item : element.children("Item")) chest.items.push_back(readChestItem(item));
+    readList(element, "Item", chest.items, readChestItem);
     return chest;
 }
 
@@ -43,11 +43,25 @@ bool ChestConfig::init() {
 
 void ChestConfig::loadConfig() {
     const auto file = readDataFile("config/ChestConfig.xml");
-    for (const auto& chest : file.root().children("chest")) chests_.emplace(chest.get<int>("id"), readChest(chest));
+    readKeyed(file.root(), "chest", "id", chests_, readChest);
 }
 
 const ChestBox_t* ChestConfig::getConfigChest(int id) const {
     return findRecord(chests_, id);
+}
+
+std::vector<ItemData_t> ChestBox_t::draw(int heroId, RandomInRange random) const {
+    std::vector<ChestItem_t> drawn;
+    drawUntil(
+        num, items, random, [](const ChestItem_t&) { return true; }, drawn);
+
+    std::vector<ItemData_t> loot;
+    const std::size_t hero = static_cast<std::size_t>(heroId) - 1;
+    for (const ChestItem_t& entry : drawn) {
+        const int id = entry.itemID == 0 && hero < entry.itemIDByRole.size() ? entry.itemIDByRole[hero] : entry.itemID;
+        if (id != 0) loot.push_back({id, GInt(entry.count)});
+    }
+    return loot;
 }
 
 }  // namespace pelmora

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "config/Singleton.h"
+#include "config/WeightedDraw.h"
+#include "config/values/ItemMap.h"
 
 namespace pelmora {
 
@@ -18,6 +20,9 @@ struct ChestItem_t {
 struct ChestBox_t {
     int num = 1;  // draws when opened
     std::vector<ChestItem_t> items;
+
+    // What opening it gives that hero, draw by draw.
+    std::vector<ItemData_t> draw(int heroId, RandomInRange random) const;
 };
 
 class ChestConfig : public GetInstance<ChestConfig> {
