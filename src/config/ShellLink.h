@@ -14,6 +14,9 @@ namespace pelmora {
 struct Giftbag_t;
 struct ItemConfig_t;
 
+// A build with this version name offers no gift bags.
+inline constexpr char kVersionWithoutOffers[] = "x.x.x";
+
 // One stretch of a tip in several colours.
 struct TipPiece {
     std::string text;

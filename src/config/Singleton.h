@@ -41,6 +41,13 @@ private:
     static inline std::atomic<T*> published_{nullptr};
 };
 
+// Several at once, in the order given.
+template <class... T>
+struct SingletonList {
+    static void create() { (Singleton<T>::get(), ...); }
+    static void release() { (Singleton<T>::release(), ...); }
+};
+
 // The two pairs of accessor names in use. A class inherits the pair it is known by.
 template <class T>
 struct SharedInstance {

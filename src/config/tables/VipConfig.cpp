@@ -76,6 +76,10 @@ void VipConfig::loadConfig() {
     }
 }
 
+int Vip_t::practiceTries(int mode) const {
+    return mode >= 1 && mode <= std::ssize(bonusPDay) ? bonusPDay[mode - 1] : 0;
+}
+
 const Vip_t* VipConfig::getVipLvExp(int total) const {
     const auto found =
         std::ranges::find_if(levels_.rbegin(), levels_.rend(), [&](const Vip_t& level) { return total >= level.exp; });

@@ -18,6 +18,9 @@ struct Vip_t {
     int energy = 0;                    // added each day
     std::vector<int> bonusPDay;        // daily tries; indexed by practice mode - 1
     std::vector<int> bonusCheckpoint;  // automatic battle, unused, gold percent, experience percent
+
+    // 0 for a mode that it does not list.
+    int practiceTries(int mode) const;
 };
 
 struct Topup_t : TopupBase_t {

@@ -58,6 +58,15 @@ std::vector<int> ToInts(const std::vector<std::string>& parts) {
     return numbers;
 }
 
+void AppendPart(std::string& list, std::string_view part, std::string_view separator) {
+    if (!list.empty()) list += separator;
+    list += part;
+}
+
+void AppendEntry(std::string& list, int key, const std::string& value) {
+    AppendPart(list, std::to_string(key) + ':' + value, "|");
+}
+
 std::string IntToString(int value) {
     return std::to_string(value);
 }

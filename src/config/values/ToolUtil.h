@@ -22,6 +22,9 @@ std::vector<std::string> SplitBarList(std::string_view text);
 // The keys and values of "key:value|key:value", in order. Entries without a colon are skipped.
 std::vector<std::pair<std::string, std::string>> SplitEntries(std::string_view text);
 std::vector<int> ToInts(const std::vector<std::string>& parts);
+// Add to a list, with the separator first unless the list is empty.
+void AppendPart(std::string& list, std::string_view part, std::string_view separator);
+void AppendEntry(std::string& list, int key, const std::string& value);
 
 std::string IntToString(int value);
 // Minutes and seconds, as "02:05".

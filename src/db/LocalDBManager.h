@@ -1,0 +1,55 @@
+// The player's save. The first use opens it, loads every row, creates the player records and starts the worker, which
+// loads the configuration tables and from then on writes the queued changes.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "config/Singleton.h"
+#include "db/storage/RowData.h"
+#include "db/storage/WriteQueue.h"
+
+namespace pelmora {
+
+class LocalDBManager {
+public:
+    static LocalDBManager* sharedInstance() { return Singleton<LocalDBManager>::get(); }
+    // Writes what still waits, closes the file, and releases the records and the tables. It must be the last use of
+    // any of them before the program ends, for a later use starts afresh.
+    static void purgeInstance();
+
+    virtual ~LocalDBManager();
+    virtual bool init();
+
+    // One line that names the file when the save or the schema could not be read, else empty. The game must not go on
+    // then: the save is left as it was, and nothing is stored.
+    const std::string& startupError() const { return startupError_; }
+    // Whether the worker has loaded its configuration tables.
+    bool isLoaded() const { return loaded_.load(std::memory_order_acquire); }
+
+    TableData_t* getTableData_name(std::string_view name);
+
+    // Memory changes at once. Unless `queued` is set and no newbie course runs, so does the file: the change is
+    // written, after all that waited before it, when the call returns.
+    void InertDB(std::string_view table, Row row, bool queued);
+    void UpdateDB(std::string_view table, const Row& row, bool queued);
+    void DeleteDB(std::string_view table, Row row, bool queued);
+    void DeleteAllDB(std::string_view table, bool queued);
+    // Writes all that waits.
+    void flush() { queue_.updateSqlVec(); }
+
+private:
+    std::string loadSave();
+    void loadDB();
+    void request(Sql_Sqlite_t statement, bool queued);
+
+    std::string startupError_;
+    TableMap tables_;
+    WriteQueue queue_;
+    std::atomic<bool> loaded_{false};
+    std::thread worker_;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,223 @@
+#include "db/storage/DataUtil.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "config/BuildSettings.h"
+#include "config/DataFile.h"
+#include "db/storage/CipherVfs.h"
+#include "db/storage/SqlText.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+
+namespace pelmora::DataUtil {
+using namespace engine;
+
+namespace {
+
+constexpr char kSaveName[] = "Pelmora.db";
+constexpr int kBusyTimeoutMillis = 5000;
+
+sqlite3* pDB = nullptr;
+int result = SQLITE_OK;
+std::string errMsg;
+
+struct Answer {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+
+    std::string firstCell() const { return rows.empty() ? std::string() : rows[0][0]; }
+};
+
+bool succeeded(int status) {
+    result = status;
+    if (status != SQLITE_OK) errMsg = sqlite3_errcode(pDB) == status ? sqlite3_errmsg(pDB) : sqlite3_errstr(status);
+    return status == SQLITE_OK;
+}
+
+void logResult() {
+    logError("result:%d , errMsg:%s\n", result, errMsg.c_str());
+}
+
+bool run(const std::string& sql) {
+    return succeeded(sqlite3_exec(pDB, sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+bool runOrLog(const std::string& sql, const char* failureFormat) {
+    if (run(sql)) return true;
+    logError(failureFormat, sql.c_str());
+    logResult();
+    return false;
+}
+
+void rollBackIfOpen() {
+    if (pDB && !sqlite3_get_autocommit(pDB)) run("rollback;");
+}
+
+// `result` tells whether it succeeded.
+Answer query(const std::string& sql) {
+    Answer answer;
+    sqlite3_stmt* prepared = nullptr;
+    if (!succeeded(sqlite3_prepare_v2(pDB, sql.c_str(), -1, &prepared, nullptr))) return answer;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+
+    const int width = sqlite3_column_count(prepared);
+    for (int i = 0; i < width; ++i) answer.columns.emplace_back(sqlite3_column_name(prepared, i));
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        auto& cells = answer.rows.emplace_back();
+        for (int i = 0; i < width; ++i) {
+            const auto* cell = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
+            cells.emplace_back(cell ? cell : "");
+        }
+    }
+    succeeded(status == SQLITE_DONE ? SQLITE_OK : status);
+    return answer;
+}
+
+bool isIntact() {
+    const Answer verdict = query("pragma quick_check(1)");
+    return result == SQLITE_OK && succeeded(verdict.firstCell() == "ok" ? SQLITE_OK : SQLITE_CORRUPT);
+}
+
+void addField(RowData_t& row, const FieldBase_t& field, const std::string& cell) {
+    switch (field.type) {
+        case kFieldType::Text:
+            return row.addFieldData_Str(field.name, cell);
+        case kFieldType::Int:
+            return row.addFieldData_Int(field.name, parseInt(cell));
+        case kFieldType::Masked:
+            row.addFieldData_GInt(field.name, 0);
+            return row.setFieldValue_GInt(field.name, cell);
+    }
+}
+
+void loadRows(TableData_t& table, const TableBase_t& schema, const Answer& answer) {
+    for (const auto& cells : answer.rows) {
+        auto row = std::make_shared<RowData_t>();
+        int id = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (answer.columns[i] == "id") id = parseInt(cells[i]);
+            if (const FieldBase_t* field = findRecord(schema.fields, answer.columns[i]))
+                addField(*row, *field, cells[i]);
+        }
+        table.addLoaded(std::move(row), id);
+    }
+}
+
+}  // namespace
+
+std::string savePath() {
+    return files::writablePath(kSaveName);
+}
+
+bool openDB() {
+    return initDB(savePath());
+}
+
+bool initDB(const std::string& path) {
+    closeDB();
+    const bool opened =
+        succeeded(sqlite3_open_v2(path.c_str(), &pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, cipherVfsName())) &&
+        succeeded(sqlite3_key(pDB, kSavePassPhrase.data(), static_cast<int>(kSavePassPhrase.size()))) &&
+        succeeded(sqlite3_busy_timeout(pDB, kBusyTimeoutMillis)) &&
+        run("pragma temp_store=memory; pragma page_size=" + std::to_string(kSavePageSize)) && isIntact();
+    if (opened) {
+        logInfo("creat data success");
+    } else {
+        // The commas are full-width ones in the GBK code page. The caller tells the player.
+        logInfo("open data error\243\254result:%d \243\254errMsg:%s\n", result, errMsg.c_str());
+        closeDB();
+    }
+    return opened;
+}
+
+void closeDB() {
+    sqlite3_close(pDB);
+    pDB = nullptr;
+}
+
+const std::string& lastError() {
+    return errMsg;
+}
+
+bool tableIsExist(const std::string& name) {
+    if (!pDB) return false;
+    const std::string sqlstr = "select count(type) from sqlite_master where type='table' and name ='" + name + "'";
+    return parseInt(query(sqlstr).firstCell()) != 0;
+}
+
+bool createTable(const std::string& sql, const std::string& name) {
+    if (tableIsExist(name)) return false;
+    if (!run(sql)) {
+        logError("creat table error:%s", sql.c_str());
+        logError("table name :%s", name.c_str());
+        logResult();
+        return false;
+    }
+    logInfo("creat table success:%s", name.c_str());
+    return true;
+}
+
+void checkTable(const TableBase_t& table) {
+    const auto columns = query("select * from " + table.name + " where checkfields = 1").columns;
+    std::string additions;
+    for (const auto& [name, field] : table.fields) {
+        if (std::ranges::find(columns, name) == columns.end()) additions += sql::addColumn(table.name, field);
+    }
+    if (!additions.empty()) {
+        const std::string batch = "begin;" + additions + "commit;";
+        if (runOrLog(batch, "add field error:%s")) logInfo("add field success:%s", batch.c_str());
+        rollBackIfOpen();
+    }
+    logInfo("checkTable_addSql:%s", additions.c_str());
+}
+
+bool getAllData(TableMap& tables, const LocalDBConfig& schema) {
+    for (const auto& [name, columns] : schema.tables()) {
+        const Answer stored = query("select * from " + name + " where checkfields != 1;");
+        if (result != SQLITE_OK) return false;
+        const int lastId = parseInt(query("select seq from sqlite_sequence where name='" + name + "'").firstCell());
+        loadRows(tables.try_emplace(name, name, lastId).first->second, columns, stored);
+    }
+    return true;
+}
+
+bool insertData(const std::string& sql) {
+    if (!run(sql)) {
+        logInsertFailure(sql);
+        return false;
+    }
+    logInfo("insert success:%s", sql.c_str());
+    return true;
+}
+
+int insertDataReturnID(const std::string& sql, const std::string& table) {
+    return run(sql) ? parseInt(query("select last_insert_rowid() from " + table + " limit 1").firstCell()) : 0;
+}
+
+void logInsertFailure(const std::string& sql) {
+    logError("insert error:%s", sql.c_str());
+    logResult();
+}
+
+bool updateData(const std::string& sql) {
+    return runOrLog(sql, "update error:%s");
+}
+
+bool deleteData(const std::string& sql) {
+    return runOrLog(sql, "delete error:%s");
+}
+
+void inTransaction(const std::function<void()>& work) {
+    updateData("begin;");
+    work();
+    updateData("commit;");
+    rollBackIfOpen();
+}
+
+}  // namespace pelmora::DataUtil

@@ -1,0 +1,41 @@
+// The one connection to the save, and the statements run over it. One thread at a time: the game thread during
+// start-up, and after that whoever holds the write queue's execution lock.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "db/storage/LocalDBConfig.h"
+#include "db/storage/RowData.h"
+
+namespace pelmora::DataUtil {
+
+// The save in the writable folder.
+std::string savePath();
+bool openDB();
+// Opens and keys the file, making it when it is missing. False, with nothing written, when it is damaged or has
+// another key.
+bool initDB(const std::string& path);
+void closeDB();
+// What the library said about the last failure.
+const std::string& lastError();
+
+bool tableIsExist(const std::string& name);
+// False also when the table exists already.
+bool createTable(const std::string& sql, const std::string& name);
+// Adds the columns that the file lacks, all or none.
+void checkTable(const TableBase_t& table);
+// False when some table cannot be read.
+bool getAllData(TableMap& tables, const LocalDBConfig& schema);
+
+bool insertData(const std::string& sql);
+// 0 when the insert failed.
+int insertDataReturnID(const std::string& sql, const std::string& table);
+bool updateData(const std::string& sql);
+bool deleteData(const std::string& sql);
+void logInsertFailure(const std::string& sql);
+
+// What `work` writes reaches the file together or not at all.
+void inTransaction(const std::function<void()>& work);
+
+}  // namespace pelmora::DataUtil
