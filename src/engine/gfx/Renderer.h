@@ -9,6 +9,11 @@
 
 namespace engine {
 
+class GlyphAtlas;
+
+// The whole pixels of a surface that show the design area: as many as fit, centred.
+Rect letterbox(Size surfacePixels, Size designSize);
+
 class Renderer {
 public:
     // Needs a current graphics context.
@@ -36,6 +41,10 @@ public:
     // Confines it to where `stencil` draws an alpha above `threshold`, or when inverted to everywhere else.
     void clipToShape(const std::function<void()>& stencil, float threshold, bool inverted,
                      const std::function<void()>& content);
+
+    // For text: the surface's pixels to a window point, and the glyphs drawn lately.
+    Vec2 pixelsPerPoint() const;
+    GlyphAtlas& glyphAtlas();
 
 private:
     struct State;

@@ -35,6 +35,7 @@ public:
 
 private:
     std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
+    std::map<std::string, std::vector<std::string>> wholeSheets_;  // the frame names of each sheet that lacks none
     std::vector<Ref<SpriteFrame>> pinned_;
 };
 

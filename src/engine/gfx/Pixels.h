@@ -1,0 +1,31 @@
+// A picture in main memory, premultiplied and in the form that the graphics card takes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::Rgba8888;
+    bool opaque = false;
+    std::vector<std::uint8_t> bytes;  // rows from the top
+
+    Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    Color at(int x, int y) const;  // for Rgba8888 only
+};
+
+// Nothing when the file is missing or is no picture. Safe from any thread.
+std::optional<Pixels> readPicture(const std::string& path, PixelFormat format);
+
+// Takes opaque Rgba8888 pixels, and a path that is not looked for among the assets.
+bool writePng(const Pixels& pixels, const std::string& file);
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/gfx/Sheet.h"
+
+#include <array>
+#include <charconv>
+
+#include "engine/core/Files.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Xml.h"
+
+namespace engine {
+namespace {
+
+// A property list's dictionary is a run of keys, each followed by its value.
+std::vector<std::pair<std::string_view, XmlElement>> entriesOf(XmlElement dictionary) {
+    std::vector<std::pair<std::string_view, XmlElement>> entries;
+    const auto children = dictionary.children();
+    for (std::size_t i = 0; i + 1 < children.size(); i += 2) entries.emplace_back(children[i].content(), children[i + 1]);
+    return entries;
+}
+
+XmlElement valueOf(XmlElement dictionary, std::string_view key) {
+    for (const auto& [name, value] : entriesOf(dictionary)) {
+        if (name == key) return value;
+    }
+    return XmlElement();
+}
+
+// Exactly N pixel counts with commas between.
+template <std::size_t N>
+std::optional<std::array<float, N>> readCounts(XmlElement element) {
+    const std::string_view text = element.content();
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    std::array<float, N> counts;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0 && (next == end || *next++ != ',')) return std::nullopt;
+        while (next != end && *next == ' ') ++next;
+        unsigned count = 0;
+        const auto [stop, error] = std::from_chars(next, end, count);
+        if (error != std::errc()) return std::nullopt;
+        counts[i] = static_cast<float>(count);
+        next = stop;
+    }
+    return next == end ? std::optional(counts) : std::nullopt;
+}
+
+std::optional<SpriteFrame> readFrame(XmlElement dictionary, const Ref<Texture>& texture, float density) {
+    const auto rect = readCounts<4>(valueOf(dictionary, "rect"));
+    const auto offset = readCounts<2>(valueOf(dictionary, "offset"));
+    const auto size = readCounts<2>(valueOf(dictionary, "size"));
+    if (!rect || !offset || !size) return std::nullopt;
+
+    const auto [x, y, width, height] = *rect;
+    const auto [left, top] = *offset;
+    const auto [fullWidth, fullHeight] = *size;
+    if (x + width > texture->pixelSize().width || y + height > texture->pixelSize().height) return std::nullopt;
+    return SpriteFrame{
+        .texture = texture,
+        .size = {fullWidth / density, fullHeight / density},
+        .bounds = {left / density, (fullHeight - top - height) / density, width / density, height / density},
+        .pixels = {x, y, width, height}};
+}
+
+}  // namespace
+
+std::optional<Sheet> readSheet(const std::string& path) {
+    const XmlDocument document(files::read(path).value_or(""));
+    const XmlElement top = document.root().child("dict");
+    const XmlElement metadata = valueOf(top, "metadata");
+    const XmlElement frames = valueOf(top, "frames");
+    const XmlElement givenDensity = valueOf(metadata, "density");
+    const float density = givenDensity ? parseFloat(givenDensity.content()) : 1;
+    const std::string_view picture = valueOf(metadata, "texture").content();
+    if (!frames || picture.empty() || !(density > 0)) return std::nullopt;
+
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    const auto texture = textures().load(folder + std::string(picture));
+    if (!texture) return std::nullopt;
+
+    Sheet sheet;
+    for (const auto& [name, dictionary] : entriesOf(frames)) {
+        auto frame = readFrame(dictionary, texture, density);
+        if (!frame) return std::nullopt;
+        sheet.emplace_back(name, std::move(*frame));
+    }
+    return sheet;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// Where a texture's pixels are: in main memory until there is a graphics context, then in graphics memory only.
+#pragma once
+
+#include "engine/gfx/Pixels.h"
+
+namespace engine {
+
+struct Texture::Storage {
+    explicit Storage(Pixels pixels);
+    Storage(const Storage&) = delete;
+    ~Storage();
+
+    // The renderer reports the span of its context. What was uploaded ends with it.
+    static void contextBegan();
+    static void contextEnded();
+
+    bool isOpaque() const { return pixels_.opaque; }
+    // Both need the context.
+    void bind();
+    void overwrite(int x, int y, const Pixels& patch);
+
+private:
+    Pixels pixels_;
+    unsigned name_ = 0;
+    unsigned context_ = 0;  // the one that `name_` belongs to
+};
+
+Ref<Texture> makeTexture(Pixels pixels);
+
+}  // namespace engine
