@@ -32,7 +32,8 @@ void narrowTo4444(Pixels& pixels) {
         for (int x = 0; x < pixels.width; ++x, ++index) {
             std::uint16_t packed = 0;
             for (int channel = 0; channel < kChannels; ++channel) {
-                packed = packed << 4 | (pixels.bytes[index * kChannels + channel] * 15 + kThresholds[y & 1][x & 1]) / 255;
+                packed =
+                    packed << 4 | (pixels.bytes[index * kChannels + channel] * 15 + kThresholds[y & 1][x & 1]) / 255;
             }
             std::memcpy(&narrow[index * sizeof packed], &packed, sizeof packed);
         }

@@ -14,7 +14,8 @@ namespace {
 std::vector<std::pair<std::string_view, XmlElement>> entriesOf(XmlElement dictionary) {
     std::vector<std::pair<std::string_view, XmlElement>> entries;
     const auto children = dictionary.children();
-    for (std::size_t i = 0; i + 1 < children.size(); i += 2) entries.emplace_back(children[i].content(), children[i + 1]);
+    for (std::size_t i = 0; i + 1 < children.size(); i += 2)
+        entries.emplace_back(children[i].content(), children[i + 1]);
     return entries;
 }
 

@@ -58,7 +58,8 @@ void appendLetters(std::vector<Letter>& letters, std::string_view text, const St
         if (character == '\r') continue;
         Letter& letter = letters.emplace_back(Letter{character == '\t' ? U' ' : character, &style});
         if (character != '\n') letter.advance = style.face->advance(letter.character) * style.fontSize;
-        if (previous > ' ' && character > ' ') letter.kerning = style.face->kerning(previous, character) * style.fontSize;
+        if (previous > ' ' && character > ' ')
+            letter.kerning = style.face->kerning(previous, character) * style.fontSize;
         previous = character;
     }
 }

@@ -5,6 +5,10 @@
 
 namespace engine::audio {
 
+// For the host. Until a device is open, sounds are only checked for being there.
+void openDevice();
+void closeDevice();
+
 // Loops until stopped, replacing what was playing.
 void playMusic(const std::string& path);
 void stopMusic();
