@@ -12,6 +12,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Hush.h"
 
 namespace engine::audio {
 namespace {
@@ -61,6 +62,12 @@ bool isThere(const std::string& path) {
     return there;
 }
 
+bool startMixer() {
+    const Hush hush;
+    // No change of format is allowed, so that samples are always stereo frames.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+}
+
 void resample(const Mix_Chunk& source, float pitch, Effect& effect) {
     const std::span frames(reinterpret_cast<const StereoFrame*>(source.abuf), source.alen / sizeof(StereoFrame));
     for (double at = 0; at < static_cast<double>(frames.size()); at += pitch) {
@@ -93,9 +100,7 @@ float usablePitch(float pitch) {
 
 void openDevice() {
     if (device) return;
-    // No change of format is allowed, so that samples are always stereo frames.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE)) {
+    if (!startMixer()) {
         logInfo("no sound: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

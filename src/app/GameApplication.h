@@ -1,0 +1,16 @@
+// The game as a host sees it. The window, the driver and the benchmark all run this one object.
+#pragma once
+
+#include "engine/platform/Application.h"
+
+namespace pelmora {
+
+class GameApplication : public engine::Application {
+public:
+    engine::Failure start(engine::Size framePixels) override;
+    void enterBackground() override;
+    void enterForeground() override;
+    void keyChanged(std::string_view key, bool down) override;
+};
+
+}  // namespace pelmora

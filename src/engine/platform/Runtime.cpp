@@ -1,0 +1,95 @@
+#include "engine/platform/Runtime.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/gfx/SpriteFrame.h"
+#include "engine/platform/Http.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+// Permissions alone do not tell, as on a full disk or for the superuser.
+bool takesFiles(const std::string& folder) {
+    std::string probe = folder + "/.probe-XXXXXX";
+    const int file = mkstemp(probe.data());
+    if (file < 0) return false;
+    close(file);
+    unlink(probe.c_str());
+    return true;
+}
+
+std::string absolute(const std::string& folder) {
+    std::error_code ignored;
+    return fs::absolute(folder, ignored);
+}
+
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Application> application) : application_(std::move(application)) {}
+
+Runtime::~Runtime() {
+    stage().runScene(nullptr);
+    application_.reset();
+    layouts::purge();
+    spriteFrames().clear();
+    textures().clear();
+    if (lockedFolder_ >= 0) close(lockedFolder_);
+}
+
+Failure Runtime::checkAssets(const std::string& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return fmt::format("the assets folder is missing: {}", folder);
+    if (fs::is_empty(folder, error) || error) return fmt::format("the assets folder is empty or unreadable: {}", folder);
+    return {};
+}
+
+Failure Runtime::start(const RuntimeOptions& options) {
+    if (auto failure = checkAssets(options.assetFolder)) return failure;
+    if (auto failure = claimSaveFolder(options.saveFolder)) return failure;
+    files::setAssetFolder(absolute(options.assetFolder));
+    files::setWritableFolder(absolute(options.saveFolder));
+    settings().open();
+    http::setServer(options.server);
+    return application_->start(options.windowPixels);
+}
+
+void Runtime::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    if (inBackground) {
+        stage().touches().cancelAll();
+        application_->enterBackground();
+    } else {
+        application_->enterForeground();
+    }
+}
+
+// The lock is on the folder itself, so it leaves no file behind and ends with the process however that ends.
+Failure Runtime::claimSaveFolder(const std::string& folder) {
+    const auto unwritable = [&](const std::string& reason) {
+        return fmt::format("cannot write to the save folder {}: {}", folder, reason);
+    };
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return unwritable(error.message());
+    lockedFolder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockedFolder_ < 0) return unwritable(std::strerror(errno));
+    if (flock(lockedFolder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        return fmt::format("another copy is already running on the save folder {}", folder);
+    }
+    if (!takesFiles(folder)) return unwritable(std::strerror(errno));
+    return {};
+}
+
+}  // namespace engine

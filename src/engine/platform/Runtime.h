@@ -1,0 +1,41 @@
+// The life of an application, alike under every host: its folders, its start, the background and its orderly end.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/Application.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+    std::string assetFolder;
+    std::string saveFolder;
+    std::string server;  // empty for none
+    Size windowPixels{1136, 640};
+};
+
+class Runtime {
+public:
+    explicit Runtime(std::unique_ptr<Application> application);
+    ~Runtime();
+
+    // Changes nothing, so a host may ask before it opens a window.
+    static Failure checkAssets(const std::string& folder);
+
+    // Claims the save folder for this process alone, making it if need be, and starts the application.
+    Failure start(const RuntimeOptions& options);
+
+    Application& application() { return *application_; }
+    bool isInBackground() const { return inBackground_; }
+    void setInBackground(bool inBackground);
+
+private:
+    Failure claimSaveFolder(const std::string& folder);
+
+    std::unique_ptr<Application> application_;
+    int lockedFolder_ = -1;
+    bool inBackground_ = false;
+};
+
+}  // namespace engine
