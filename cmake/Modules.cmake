@@ -1,6 +1,6 @@
 # pelmora_module(NAME FOLDERS folder... [PUBLIC library...] [PRIVATE library...])
 #
-# A static library of every source below the folders. It may include only its own folders and those of the modules
+# A static library of the folders' sources, main.cpp apart. It may include only its own folders and those of the modules
 # it links: each module's include path holds links to just its own folders, so an include that reaches upward does
 # not compile.
 function(pelmora_module name)
@@ -9,6 +9,7 @@ function(pelmora_module name)
     add_library(${name} STATIC)
     foreach(folder ${ARG_FOLDERS})
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
         target_sources(${name} PRIVATE ${sources})
         get_filename_component(parent ${view}/${folder} DIRECTORY)
         file(MAKE_DIRECTORY ${parent})

@@ -70,6 +70,11 @@ bool Timeline::has(std::string_view name) const {
     return findAnimation(name) != nullptr;
 }
 
+float Timeline::lengthOf(std::string_view name) const {
+    const auto* animation = findAnimation(name);
+    return animation ? animation->length : 0;
+}
+
 void Timeline::play(std::string_view name, Loop loop) {
     if (const auto* animation = findAnimation(name)) return start(*animation, loop);
     static const TimelineData::Animation kNothing;

@@ -58,6 +58,8 @@ public:
     // Plays the file's first animation, if it has any.
     void playFromStart(Loop loop);
     bool has(std::string_view name) const;
+    // In frames; 0 for an animation that the file lacks.
+    float lengthOf(std::string_view name) const;
     bool isPlaying() const { return playing_; }
 
     // 0 holds the picture and the events.
