@@ -28,7 +28,8 @@ std::optional<float> parseSide(std::string_view text) {
 
 void addRuntimeOptions(CLI::App& command, engine::RuntimeOptions& options) {
     options.assetFolder = assetsBesideProgram();
-    command.add_option("--assets", options.assetFolder, "The baked content (default: beside the program)")->type_name("DIR");
+    command.add_option("--assets", options.assetFolder, "The baked content (default: beside the program)")
+        ->type_name("DIR");
     command.add_option("--save-dir", options.saveFolder, "Where progress and settings are kept")->type_name("DIR");
     command.add_option("--server", options.server, "The game server (default: none, play offline)")->type_name("URL");
 
@@ -37,7 +38,8 @@ void addRuntimeOptions(CLI::App& command, engine::RuntimeOptions& options) {
         if (!size) throw CLI::ValidationError("--window", "expected a size such as 1136x640, not " + text);
         options.windowPixels = *size;
     };
-    command.add_option_function<std::string>("--window", setWindow, "The window's size (default: 1136x640)")->type_name("WxH");
+    command.add_option_function<std::string>("--window", setWindow, "The window's size (default: 1136x640)")
+        ->type_name("WxH");
 }
 
 std::optional<int> parseOptions(CLI::App& command, int argc, const char* const* argv) {

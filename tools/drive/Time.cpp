@@ -45,7 +45,8 @@ void clock(Driver& driver, const Arguments& arguments) {
 }
 
 const Commands commands{
-    {"frames N", "steps N frames", [](Driver& driver, const Arguments& arguments) { driver.step(arguments.number(0)); }},
+    {"frames N", "steps N frames",
+     [](Driver& driver, const Arguments& arguments) { driver.step(arguments.number(0)); }},
     {"clock [CHANGE...]", "prints the wall clock, or: set 2025-03-04 09:30, advance 1d (s, m, h, d)", clock},
     {"background", "minimises the game: frames pass on the clock only",
      [](Driver& driver, const Arguments&) { driver.host().runtime().setInBackground(true); }},

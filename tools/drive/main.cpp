@@ -48,12 +48,18 @@ void makeTemporarySaveFolder(Run& run) {
 // A new process, so that nothing survives but what was saved.
 void restart(const Run& run, const Driver& driver) {
     std::vector<std::string> words{"pelmora-drive",
-                                   "--assets", run.assetFolder,
-                                   "--save-dir", run.saveFolder,
-                                   "--window", fmt::format("{}x{}", run.windowPixels.width, run.windowPixels.height),
-                                   "--seed", std::to_string(run.seed + 1),
-                                   "--clock-millis", std::to_string(driver.clockMillis()),
-                                   "--lines-read", std::to_string(run.linesRead)};
+                                   "--assets",
+                                   run.assetFolder,
+                                   "--save-dir",
+                                   run.saveFolder,
+                                   "--window",
+                                   fmt::format("{}x{}", run.windowPixels.width, run.windowPixels.height),
+                                   "--seed",
+                                   std::to_string(run.seed + 1),
+                                   "--clock-millis",
+                                   std::to_string(driver.clockMillis()),
+                                   "--lines-read",
+                                   std::to_string(run.linesRead)};
     if (!run.server.empty()) words.push_back("--server=" + run.server);
     if (run.verbose) words.emplace_back("--verbose");
     if (run.saveIsTemporary) words.emplace_back("--temporary-save");
@@ -100,7 +106,8 @@ void play(Run& run) {
 
 std::string commandList() {
     std::string text = "Commands:";
-    for (const auto& [name, command] : allCommands()) text += fmt::format("\n  {:<27} {}", command.usage, command.purpose);
+    for (const auto& [name, command] : allCommands())
+        text += fmt::format("\n  {:<27} {}", command.usage, command.purpose);
     return text;
 }
 

@@ -65,7 +65,9 @@ bool isThere(const std::string& path) {
 bool startMixer() {
     const Hush hush;
     // No change of format is allowed, so that samples are always stereo frames.
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
 }
 
 void resample(const Mix_Chunk& source, float pitch, Effect& effect) {

@@ -92,7 +92,8 @@ private:
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat) return;
-                return runtime_.application().keyChanged(SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+                return runtime_.application().keyChanged(SDL_GetKeyName(event.key.keysym.sym),
+                                                         event.type == SDL_KEYDOWN);
             default:
                 if (!runtime_.isInBackground()) pointers_.handle(event);
         }

@@ -51,7 +51,8 @@ Runtime::~Runtime() {
 Failure Runtime::checkAssets(const std::string& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) return fmt::format("the assets folder is missing: {}", folder);
-    if (fs::is_empty(folder, error) || error) return fmt::format("the assets folder is empty or unreadable: {}", folder);
+    if (fs::is_empty(folder, error) || error)
+        return fmt::format("the assets folder is empty or unreadable: {}", folder);
     return {};
 }
 
