@@ -126,6 +126,10 @@ TEST_F(Bake, NamesTheFileAndLineOfEachFault) {
         {"layouts/a.xml", "<Layouts><Layout file='a'/>\n<Layout file='a'/></Layouts>", "already made"},
         {"art/a.svg", "<svg sheet='s'><frame name='f' size='1'/>\n<frame name='f' size='1'/></svg>", "already drawn"},
         {"art/a.svg", "<svg sheet='s'>\n<frame name='f' size='5000,1'/></svg>", "longer than 4096"},
+        {"sound/a.xml", "<Sounds>\n<Sound name='a'><Synth>synth sine 9</Synth></Sound></Sounds>", "not a number"},
+        {"sound/a.xml", "<Sounds>\n<Sound name='a'><Synth>synth 1 nope</Synth></Sound></Sounds>", "sox failed"},
+        {"sound/a.xml", "<Sounds>\n<Sound name='a'><Score>X:1\nM:4/4\nK:C\nC8|C7|C8|</Score></Sound></Sounds>",
+         "faulty"},
         {"config/ResourcesConfig/a.xml", "<R><A Key='k'/>\n<B Key='k'/></R>", "already given"},
     };
     for (const auto& [file, text, message] : cases) {

@@ -8,6 +8,7 @@
 #include "bake/Files.h"
 #include "bake/Ledger.h"
 #include "bake/Pictures.h"
+#include "bake/Sounds.h"
 #include "bake/Tables.h"
 #include "bake/Templates.h"
 
@@ -63,7 +64,7 @@ private:
     }
 
     size_t hashContent(const std::vector<fs::path>& files) const {
-        size_t hash = hashOf(options_.scrambleAlphabet, hashOf(options_.fonts.string()));
+        size_t hash = hashOf(options_.scrambleAlphabet, hashOf(options_.fonts.string() + options_.soundFont.string()));
         for (const fs::path& file : files)
             hash = hashOf(readFile(options_.content / file), hashOf(file.string(), hash));
         return hash;
@@ -89,6 +90,8 @@ private:
             pictures_.add(root);
         } else if (folder == "config") {
             tables_.add(inside.begin()->stem(), std::move(root));
+        } else if (folder == "sound") {
+            planSounds(root, options_.soundFont, jobs_);
         } else if (folder != "layouts" && folder != "fighters") {
             throw Error(root.place, "nothing is baked from XML in this folder");
         } else if (root.name == "Layouts") {

@@ -10,8 +10,9 @@ namespace bake {
 struct Options {
     std::filesystem::path content;
     std::filesystem::path assets;
-    std::filesystem::path fonts;   // the folder that holds Lato; none are copied when empty
-    std::string scrambleAlphabet;  // tables are written plain when empty
+    std::filesystem::path fonts;      // the folder that holds Lato; none are copied when empty
+    std::filesystem::path soundFont;  // the instruments that play the scores
+    std::string scrambleAlphabet;     // tables are written plain when empty
     size_t toolHash = 0;
 };
 

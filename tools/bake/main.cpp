@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app.add_option("content", options.content, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("assets", options.assets, "The folder to bake into")->required();
     app.add_option("--fonts", options.fonts, "The folder that holds Lato")->check(CLI::ExistingDirectory);
+    app.add_option("--sound-font", options.soundFont, "The instruments for the scores")->check(CLI::ExistingFile);
     app.add_option("--scramble", options.scrambleAlphabet, "Scramble the tables over this alphabet")
         ->check(checkAlphabet);
     CLI11_PARSE(app, argc, argv);
