@@ -96,6 +96,20 @@ TEST_F(Bake, PacksTrimmedFramesWithStraightAlphaAndExtrudedEdges) {
     stbi_image_free(pixels);
 }
 
+TEST_F(Bake, LaysALoopsTailOverItsStartAndNormalisesIt) {
+    add("sound/a.xml", R"(<Sounds><Sound name="a" loop="1" peak="-6">
+        <Synth at="1.1" gain="-30">synth 0.3 sine 440 fade t 0.05 0.3 0.05</Synth></Sound></Sounds>)");
+    bake();
+    const std::string decoded = options_.assets / "a.raw";
+    ASSERT_EQ(std::system(fmt::format("sox '{}/mp3/a.mp3' -t s8 -c 1 '{}'", options_.assets.string(), decoded).c_str()),
+              0);
+    const std::string samples = readFile(decoded);
+    const auto loudest = std::ranges::max_element(samples, {}, [](char c) { return static_cast<int8_t>(c); });
+    EXPECT_NEAR(samples.size() / 44100.0, 1, 0.07);  // this decoder keeps the encoder's padding
+    EXPECT_NEAR((loudest - samples.begin()) / 44100.0, 0.25, 0.15);
+    EXPECT_NEAR(*loudest, 64, 4);
+}
+
 TEST_F(Bake, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
     add("art/_size.svg", "<svg><t:let side='2'/></svg>");
     add("art/a.svg", "<svg><t:include file='./_size.svg'/><frame name='p/a.jpg' size='${side}'/></svg>");
