@@ -7,6 +7,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Pointers.h"
@@ -46,6 +47,7 @@ public:
         actual.windowPixels = window_.pixelSize();
         if (auto failure = runtime_.start(actual)) return failure;
         window_.show();
+        logInfo("running in a window of %.0f x %.0f pixels", actual.windowPixels.width, actual.windowPixels.height);
         return {};
     }
 

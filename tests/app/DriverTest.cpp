@@ -1,0 +1,67 @@
+// The driver is what the play tests trust, so it must fail when it should.
+#include <gmock/gmock.h>
+
+#include "Process.h"
+#include "support/Sandbox.h"
+
+namespace pelmora::test {
+namespace {
+
+using testing::HasSubstr;
+
+class DriverTest : public testing::Test {
+protected:
+    // Plays the script with a small layout on the screen, so that its own lines count from 2.
+    int play(const std::string& script) {
+        sandbox.addAsset("sample.csb", R"(<Layout>
+            <Node name="under"><Text name="label" text="below"/></Node>
+            <Node name="over" tag="7"><Text name="label" text="on top"/></Node>
+            <Text name="label" text="hidden" visible="0"/>
+            <ScrollView name="list" size="100,100" inner="100,1000">
+                <Button name="last" at="50,50" size="80,40"/>
+            </ScrollView>
+        </Layout>)");
+        sandbox.addAsset("script.play", "layout " + sandbox.assetFolder() + "/sample.csb\n" + script);
+        Process driver("pelmora-drive " + sandbox.assetFolder() + "/script.play");
+        const int status = driver.finish();
+        output = driver.output();
+        return status;
+    }
+
+    Sandbox sandbox;
+    std::string output;
+};
+
+TEST_F(DriverTest, FindsTheTopmostVisibleNodeAndScrollsToWhatItTaps) {
+    EXPECT_EQ(play("expect label on top\n# a comment\n\nexpect under/label below\nexpect #7/label on top\ntap last\ntree"), 0)
+        << output;
+    EXPECT_THAT(output, HasSubstr("last [578,350 80x40]"));
+}
+
+TEST_F(DriverTest, TheFirstFailureNamesItsLineAndReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect label below", "shows \"on top\""},
+        {"tap nobody", "nobody is not visible"},
+        {"gone label 3", "still visible"},
+        {"frames many", "not a whole number"},
+        {"drag list 5", "usage: drag"},
+        {"key Nonsense 1", "no key"},
+        {"dance", "no command"},
+        {"layout absent.csb", "absent.csb"},
+    };
+    for (const auto& [line, reason] : cases) {
+        EXPECT_EQ(play(std::string(line) + "\nclock\n"), 1) << line;
+        EXPECT_THAT(output, testing::AllOf(HasSubstr(std::string(":2: ") + line), HasSubstr(reason)));
+        EXPECT_THAT(output, testing::Not(HasSubstr("2025")));
+    }
+}
+
+TEST_F(DriverTest, ARestartKeepsTheScriptsPlaceTheClockAndWhatIsAllowed) {
+    EXPECT_EQ(play("allow absent.csb\nclock set 2030-01-31 23:00\nframes 80\nclock advance 2h\nrestart\n"
+                   "gone under 0\nclock\nlayout absent.csb\nlayout other.csb\n"),
+              1);
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("2030-02-01 01:00:02"), HasSubstr(":10: layout other.csb")));
+}
+
+}  // namespace
+}  // namespace pelmora::test

@@ -1,0 +1,74 @@
+// The game as a program: how it refuses to start, and how it ends.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "Process.h"
+#include "support/Sandbox.h"
+
+namespace pelmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER";
+constexpr const char* kUnseenAndSilent = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-driver";
+constexpr const char* kStarted = "running in a window";
+
+void expectRefusal(Process&& game, const std::string& reason) {
+    EXPECT_GT(game.finish(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(game.output(), '\n'), 1) << game.output();
+}
+
+TEST(GameProgramTest, BadInputGivesOneLineAndChangesNothing) {
+    const Sandbox sandbox;
+    const struct {
+        std::string arguments;
+        std::string reason;
+        std::string environment = kUnseenAndSilent;
+    } cases[] = {
+        {"--fly", "--fly"},
+        {"--window", "--window"},
+        {"--window 800", "800"},
+        {"--window 0x600", "0x600"},
+        {"--assets /no/such/folder", "/no/such/folder"},
+        {"--assets " + sandbox.assetFolder(), sandbox.assetFolder()},
+        {"--save-dir /proc/pelmora", "/proc/pelmora"},
+        {"--save-dir /proc/sys", "/proc/sys"},
+        {"--save-dir /dev/null", "/dev/null"},
+        {"", "no display", kNoDisplay},
+    };
+    for (const auto& [arguments, reason, environment] : cases) {
+        SCOPED_TRACE(arguments);
+        expectRefusal(Process("pelmora " + arguments, environment + " XDG_DATA_HOME=" + sandbox.saveFolder()), reason);
+        EXPECT_TRUE(fs::is_empty(sandbox.saveFolder()));
+    }
+}
+
+TEST(GameProgramTest, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, text] : {std::pair{"--help", "--save-dir"}, {"--version", "Pelmora 1."}}) {
+        Process game(fmt::format("pelmora {}", option), kNoDisplay);
+        EXPECT_EQ(game.finish(), 0);
+        EXPECT_THAT(game.output(), HasSubstr(text));
+    }
+}
+
+TEST(GameProgramTest, RunsAloneOnItsSaveFolderWithNoSoundDeviceUntilASignalEndsIt) {
+    const Sandbox sandbox;
+    const std::string environment = fmt::format("{} XDG_DATA_HOME={}", kUnseenAndSilent, sandbox.saveFolder());
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Process game("pelmora --verbose", environment);
+        ASSERT_TRUE(game.waitFor(kStarted)) << game.output();
+        expectRefusal(Process("pelmora --save-dir " + sandbox.saveFolder() + "/pelmora", environment), "another copy");
+        game.signal(signal);
+        EXPECT_EQ(game.finish(), 0) << game.output();
+    }
+}
+
+}  // namespace
+}  // namespace pelmora::test

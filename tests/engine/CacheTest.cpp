@@ -1,0 +1,133 @@
+// The texture and sprite-frame caches, with no graphics context.
+#include <gmock/gmock.h>
+
+#include "Pictures.h"
+#include "engine/core/Scheduler.h"
+#include "engine/gfx/SpriteFrame.h"
+#include "support/Sandbox.h"
+
+namespace engine::test {
+namespace {
+
+using testing::HasSubstr;
+
+class CacheTest : public testing::Test {
+protected:
+    CacheTest() {
+        addSheet("a");
+        addSheet("b");
+    }
+    ~CacheTest() override {
+        spriteFrames().clear();
+        textures().clear();
+    }
+
+    // NAME.plist and NAME.png, with the frames NAME1 and NAME2.
+    void addSheet(const std::string& name) {
+        addPicture(name + ".png", 2, {kRed, kGreen});
+        sandbox.addAsset(name + ".plist", sheetText(name + ".png", frameEntry(name + "1", "0,0,1,1") +
+                                                                       frameEntry(name + "2", "1,0,1,1")));
+    }
+    static void purge() {
+        spriteFrames().purgeUnused();
+        textures().purgeUnused();
+    }
+    static void steps(int count) {
+        while (count-- > 0) scheduler().step(kStepSeconds);
+    }
+
+    pelmora::test::Sandbox sandbox;
+};
+
+TEST_F(CacheTest, PurgeKeepsWhatIsInUseAndASheetComesBackWhole) {
+    ASSERT_TRUE(spriteFrames().addSheet("a.plist") && spriteFrames().addSheet("b.plist"));
+    const auto used = spriteFrames().find("a1");
+    const Weak<Texture> unused = spriteFrames().find("b1")->texture;
+    purge();
+    EXPECT_FALSE(spriteFrames().find("a2"));
+    EXPECT_TRUE(unused.expired());
+
+    ASSERT_TRUE(spriteFrames().addSheet("a.plist"));
+    EXPECT_EQ(spriteFrames().find("a1"), used);
+    ASSERT_TRUE(spriteFrames().find("a2"));
+    EXPECT_EQ(spriteFrames().find("a2")->texture, used->texture);
+}
+
+TEST_F(CacheTest, PinnedFramesOutliveEveryPurgeButNotAClear) {
+    ASSERT_TRUE(spriteFrames().addSheet("a.plist") && spriteFrames().addSheet("b.plist"));
+    const Weak<Texture> pinned = spriteFrames().find("a1")->texture;
+    spriteFrames().pinFramesOf(*pinned.lock());
+    purge();
+    EXPECT_TRUE(spriteFrames().find("a2"));
+    EXPECT_FALSE(spriteFrames().find("b1"));
+
+    spriteFrames().clear();
+    textures().clear();
+    EXPECT_TRUE(pinned.expired());
+}
+
+TEST_F(CacheTest, ATrimmedFrameOfADenseSheetIsMeasuredInPointsFromItsLowerLeft) {
+    sandbox.addAsset("ui/dense.plist", sheetText("dense.png", frameEntry("f", "0,0,2,1", "4,2", "10,8"), 2));
+    addPicture("ui/dense.png", 2, {kRed, kGreen});
+    ASSERT_TRUE(spriteFrames().addSheet("ui/dense.plist"));
+    const auto frame = spriteFrames().picture("f");
+    EXPECT_EQ(frame->size, (Size{5, 4}));
+    EXPECT_EQ(frame->bounds, (Rect{2, 2.5f, 1, 0.5f}));
+}
+
+TEST_F(CacheTest, AnAsyncLoadAnswersOnceAfterAFixedNumberOfStepsAndHoldsNothingAfterwards) {
+    std::vector<Ref<Texture>> answers;
+    const auto record = [&](Ref<Texture> texture) { answers.push_back(std::move(texture)); };
+    const Weak<Texture> cached = textures().load("b.png");
+    const Subscription loads[] = {textures().loadAsync("a.png", record), textures().loadAsync("a.png", record),
+                                  textures().loadAsync("b.png", record), textures().loadAsync("none.png", record)};
+    textures().loadAsync("a.png", record).cancel();
+    purge();
+    steps(3);
+    EXPECT_TRUE(answers.empty());
+    steps(1);
+    EXPECT_EQ(answers.size(), 4u);
+    steps(10);
+    ASSERT_THAT(answers, testing::ElementsAre(testing::NotNull(), textures().load("a.png"), cached.lock(), nullptr));
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_THAT(sandbox.log(), HasSubstr("none.png"));
+
+    answers.clear();
+    purge();
+    EXPECT_TRUE(cached.expired());
+}
+
+TEST_F(CacheTest, AnUnusablePictureIsLoggedWithItsPath) {
+    const std::string whole = *files::read("a.png");
+    sandbox.addAsset("empty.png", "");
+    sandbox.addAsset("text.png", "no picture at all");
+    sandbox.addAsset("cut.png", whole.substr(0, whole.size() / 2));
+    for (const char* path : {"absent.png", "empty.png", "text.png", "cut.png"}) {
+        EXPECT_FALSE(spriteFrames().picture(path)) << path;
+        EXPECT_THAT(sandbox.log(), HasSubstr(path));
+    }
+}
+
+TEST_F(CacheTest, AnUnusableSheetIsLoggedWithItsPathAndAddsNoFrame) {
+    const std::string good = frameEntry("good", "0,0,1,1");
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty.plist", ""},
+        {"unclosed.plist", "<plist><dict>"},
+        {"foreign.plist", "<svg/>"},
+        {"pictureless.plist", sheetText("absent.png", good)},
+        {"flat.plist", sheetText("a.png", good, 0)},
+        {"outside.plist", sheetText("a.png", good + frameEntry("bad", "1,0,2,1"))},
+        {"negative.plist", sheetText("a.png", good + frameEntry("bad", "-1,0,1,1"))},
+        {"short.plist", sheetText("a.png", good + frameEntry("bad", "0,0,1"))},
+    };
+    for (const auto& [path, text] : cases) {
+        sandbox.addAsset(path, text);
+        EXPECT_FALSE(spriteFrames().addSheet(path)) << path;
+        EXPECT_THAT(sandbox.log(), HasSubstr(path));
+    }
+    EXPECT_FALSE(spriteFrames().addSheet("absent.plist"));
+    EXPECT_FALSE(spriteFrames().find("good"));
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,214 @@
+// What the renderer and text put on a surface, read back pixel by pixel.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "Pictures.h"
+#include "engine/gfx/TextBlock.h"
+#include "engine/platform/Offscreen.h"
+#include "support/Sandbox.h"
+
+namespace engine::test {
+namespace {
+
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kClear{0, 0, 0, 0};
+const TextStyle kPlainText{.font = BUILD_FOLDER "/assets/fonts/default.ttf", .fontSize = 20};
+
+MATCHER_P(IsAbout, wanted, "") {
+    *result_listener << "which is " << +arg.r << "," << +arg.g << "," << +arg.b;
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 4;
+}
+
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(offscreen.open(), std::nullopt); }
+    ~RendererTest() override {
+        spriteFrames().clear();
+        textures().clear();
+    }
+
+    Pixels draw(Size size, const std::function<void(Renderer&)>& content, std::optional<Size> design = {}) {
+        offscreen.draw(size, design.value_or(size), content);
+        return offscreen.read();
+    }
+
+    // The picture as rows from the top, a letter to a pixel: red, green, blue, white, "." for black or else "?".
+    std::string sketch(Size size, const std::function<void(Renderer&)>& content, std::optional<Size> design = {}) {
+        const std::pair<char, Color> letters[] = {{'r', kRed}, {'g', kGreen}, {'b', kBlue}, {'w', kWhite}, {'.', kBlack}};
+        const Pixels pixels = draw(size, content, design);
+        std::string rows;
+        for (int y = 0; y < pixels.height; ++y) {
+            if (y > 0) rows += ' ';
+            for (int x = 0; x < pixels.width; ++x) {
+                const auto found = std::ranges::find_if(
+                    letters, [&](const auto& letter) { return testing::Value(pixels.at(x, y), IsAbout(letter.second)); });
+                rows += found == std::end(letters) ? '?' : found->first;
+            }
+        }
+        return rows;
+    }
+
+    SpriteFrame picture(int width, const std::vector<Color>& colors) {
+        const std::string path = fmt::format("{}.png", ++pictures);
+        addPicture(path, width, colors);
+        return *spriteFrames().picture(path);
+    }
+
+    static void drawWhole(Renderer& renderer, const SpriteFrame& frame, Rect target, const Paint& paint = {}) {
+        renderer.draw(frame, Rect::of({}, frame.size), target, paint);
+    }
+
+    pelmora::test::Sandbox sandbox;
+    Offscreen offscreen;
+    int pictures = 0;
+};
+
+TEST_F(RendererTest, TheDesignAreaIsCentredBetweenBlackBands) {
+    const auto overflow = [](Renderer& renderer) {
+        renderer.fill({-9, -9, 99, 99}, {});
+        renderer.clipToBox({0, 0, 2, 2}, [&] { renderer.fill({-9, -9, 99, 99}, {.color = kRed}); });
+    };
+    EXPECT_EQ(sketch({4, 2}, overflow, Size{4, 4}), ".ww. .rw.");
+    EXPECT_EQ(sketch({2, 4}, overflow, Size{4, 4}), ".. ww rw ..");
+}
+
+TEST_F(RendererTest, ATrimmedFrameKeepsItsPlaceUprightAndMirrored) {
+    for (const auto format : {PixelFormat::Rgba4444, PixelFormat::Rgba8888}) {
+        textures().setDefaultFormat(format);
+        SpriteFrame frame = picture(3, {kWhite, kRed, kGreen, kWhite, kBlue, kWhite});
+        frame = {frame.texture, {3, 3}, {0, 1, 2, 2}, {1, 0, 2, 2}};
+        EXPECT_EQ(sketch({3, 3}, [&](Renderer& r) { drawWhole(r, frame, {0, 0, 3, 3}); }), "rg. bw. ...");
+        EXPECT_EQ(sketch({3, 3}, [&](Renderer& r) { drawWhole(r, frame, {3, 0, -3, 3}); }), ".gr .wb ...");
+    }
+}
+
+TEST_F(RendererTest, NineSliceKeepsItsBorders) {
+    const SpriteFrame frame = picture(3, {kRed, kGreen, kBlue, kWhite, kWhite, kWhite, kBlue, kGreen, kRed});
+    const Pixels pixels = draw({9, 7}, [&](Renderer& r) { r.drawSliced(frame, {1, 1, 1, 1}, {0, 0, 9, 7}, {}); });
+    EXPECT_THAT(pixels.at(0, 0), IsAbout(kRed));
+    EXPECT_THAT(pixels.at(4, 0), IsAbout(kGreen));
+    EXPECT_THAT(pixels.at(8, 0), IsAbout(kBlue));
+    EXPECT_THAT(pixels.at(4, 3), IsAbout(kWhite));
+    EXPECT_THAT(pixels.at(8, 6), IsAbout(kRed));
+}
+
+TEST_F(RendererTest, ASectorSweepsClockwiseFromTheTop) {
+    const SpriteFrame frame = picture(4, std::vector(16, kWhite));
+    const std::pair<float, const char*> cases[] = {{0, ".... .... .... ...."},     {0.1f, "..w. .... .... ...."},
+                                                   {0.25f, "..ww ..ww .... ...."}, {0.6f, "..ww ..ww ..ww .www"},
+                                                   {0.9f, "w.ww wwww wwww wwww"},  {1, "wwww wwww wwww wwww"}};
+    for (const auto& [share, expected] : cases) {
+        EXPECT_EQ(sketch({4, 4}, [&, share = share](Renderer& r) { r.drawSector(frame, share, {}); }), expected) << share;
+    }
+}
+
+TEST_F(RendererTest, PaintsInOneBatchDoNotAffectEachOther) {
+    const SpriteFrame red = picture(1, {kRed});
+    const std::pair<Paint, Color> cases[] = {
+        {{}, kRed},
+        {{.grey = true}, {76, 76, 76}},
+        {{.hue = 120}, {0, 242, 0}},
+        {{.color = {128, 255, 255}}, {128, 0, 0}},
+        {{.color = {255, 255, 255, 128}}, {128, 0, 127}},
+        {{.additive = true}, {255, 0, 255}},
+    };
+    const Pixels pixels = draw({7, 1}, [&](Renderer& renderer) {
+        renderer.fill({0, 0, 7, 1}, {.color = kBlue});
+        float x = 0;
+        for (const auto& each : cases) drawWhole(renderer, red, {x++, 0, 1, 1}, each.first);
+        drawWhole(renderer, picture(1, {{255, 0, 0, 128}}), {x, 0, 1, 1});
+    });
+    for (int x = 0; x < std::ssize(cases); ++x) EXPECT_THAT(pixels.at(x, 0), IsAbout(cases[x].second)) << x;
+    EXPECT_THAT(pixels.at(6, 0), IsAbout(Color{128, 0, 127}));
+}
+
+TEST_F(RendererTest, BoxClipsNestAndEnd) {
+    const auto content = [](Renderer& renderer) {
+        const auto flood = [&](float y, Color color) { renderer.fill({0, y, 5, 1}, {.color = color}); };
+        renderer.clipToBox({1, 0, 3, 3}, [&] {
+            renderer.clipToBox({2, 0, 9, 3}, [&] { flood(2, kRed); });
+            flood(1, kGreen);
+        });
+        flood(0, kBlue);
+    };
+    EXPECT_EQ(sketch({5, 3}, content), "..rr. .ggg. bbbbb");
+}
+
+TEST_F(RendererTest, ShapeClipsFollowTheThresholdInvertAndNest) {
+    const SpriteFrame ramp = picture(4, {kClear, {0, 0, 0, 60}, {0, 0, 0, 200}, kBlack});
+    const auto content = [&](Renderer& renderer) {
+        const auto flood = [&](float y) { return [&renderer, y] { renderer.fill({0, y, 4, 1}, {}); }; };
+        const auto column = [&](float x) { return [&renderer, x] { renderer.fill({x, 0, 1, 6}, {.color = kRed}); }; };
+        const auto shape = [&] { drawWhole(renderer, ramp, {0, 0, 4, 6}); };
+        renderer.clipToShape(shape, 0, false, flood(5));
+        renderer.clipToShape(shape, 0.5f, false, flood(4));
+        renderer.clipToShape(shape, 0.9f, true, [&] {
+            renderer.clipToShape(column(1), 0, true, flood(3));
+            renderer.clipToShape(column(0), 0, false, flood(2));
+            flood(1)();
+        });
+        flood(0)();
+    };
+    EXPECT_EQ(sketch({4, 6}, content), ".www ..ww w.w. w... www. wwww");
+}
+
+TEST_F(RendererTest, OutlinesLieAroundTheLettersAndUnderAllOfThem) {
+    TextStyle outlined = kPlainText;
+    outlined.outline = 4;
+    outlined.outlineColor = kRed;
+    const auto count = [&](const TextStyle& style, Color color) {
+        const Pixels pixels = draw({80, 40}, [&](Renderer& renderer) {
+            TextBlock({{"HHH", style}}, 0, Align::Left).draw(renderer, {.transform = {.origin = {8, 8}}});
+        });
+        int found = 0;
+        for (int i = 0; i < 80 * 40; ++i) found += pixels.at(i % 80, i / 80) == color;
+        return found;
+    };
+    EXPECT_GT(count(kPlainText, kWhite), 100);
+    EXPECT_GE(count(outlined, kWhite), count(kPlainText, kWhite));
+    EXPECT_GT(count(outlined, kRed), 400);
+}
+
+TEST_F(RendererTest, TextIsSharpInALargeWindowAndSurvivesAFullAtlas) {
+    const auto letter = [](Renderer& renderer) { TextBlock({{"H", kPlainText}}, 0, Align::Left).draw(renderer, {}); };
+    const Pixels first = draw({200, 200}, letter, Size{25, 25});
+    const auto blurred = std::ranges::count_if(first.bytes, [](int value) { return value > 0 && value < 255; });
+    const auto solid = std::ranges::count(first.bytes, 255) - 200 * 200;
+    EXPECT_GT(solid, 8 * blurred);
+
+    const auto crowded = [&](Renderer& renderer) {
+        letter(renderer);
+        for (TextStyle style{kPlainText.font, 22, {0, 0, 0, 0}}; style.fontSize < 32; style.fontSize += 0.5f) {
+            TextBlock({{"ABCDEFGHKMNOQRSW", style}}, 0, Align::Left).draw(renderer, {});
+        }
+    };
+    EXPECT_EQ(draw({200, 200}, crowded, Size{25, 25}).bytes, first.bytes);
+    EXPECT_EQ(draw({200, 200}, letter, Size{25, 25}).bytes, first.bytes);
+}
+
+TEST(TextBlockTest, BreaksLinesBetweenWordsAtLineEndsAndInsideWhatIsTooLong) {
+    const auto sizeOf = [](const std::string& text, float wrap = 0) {
+        return TextBlock({{text, kPlainText}}, wrap, Align::Left).size();
+    };
+    const Size word = sizeOf("lantern");
+    EXPECT_EQ(sizeOf(""), Size{});
+    EXPECT_EQ(sizeOf("lantern", word.width), word);
+    EXPECT_EQ(sizeOf("lantern  lantern", word.width * 1.5f), (Size{word.width, 2 * word.height}));
+    EXPECT_FLOAT_EQ(sizeOf("lantern\n\nlit").height, 3 * word.height);
+    EXPECT_FLOAT_EQ(sizeOf("lantern", 1).height, 7 * word.height);
+    // Two bytes make one letter, and so does a byte that is no UTF-8.
+    EXPECT_FLOAT_EQ(sizeOf("\xc3\xa9\xff\xe2\x82", 1).height, 3 * word.height);
+}
+
+TEST(TextBlockTest, AnUnusableFontIsLoggedAndStillMeasures) {
+    const pelmora::test::Sandbox sandbox;
+    sandbox.addAsset("broken.ttf", "no font");
+    for (const char* font : {"absent.ttf", "broken.ttf"}) {
+        EXPECT_GT(TextBlock({{"word", {.font = font}}}, 0, Align::Left).size().width, 0);
+        EXPECT_THAT(sandbox.log(), testing::HasSubstr(font));
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
