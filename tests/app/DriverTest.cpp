@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(DriverTest, FindsTheTopmostVisibleNodeAndScrollsToWhatItTaps) {
-    EXPECT_EQ(play("expect label on top\n# a comment\n\nexpect under/label below\nexpect #7/label on top\ntap last\ntree"), 0)
+    EXPECT_EQ(
+        play("expect label on top\n# a comment\n\nexpect under/label below\nexpect #7/label on top\ntap last\ntree"), 0)
         << output;
     EXPECT_THAT(output, HasSubstr("last [578,350 80x40]"));
 }

@@ -9,7 +9,8 @@
 namespace pelmora::test {
 
 Process::Process(const std::string& command, const std::string& environment)
-    : pipe_(popen(fmt::format("echo $$; cd /; exec 2>&1 env {} '{}'/{}", environment, BUILD_FOLDER, command).c_str(), "r")) {
+    : pipe_(popen(fmt::format("echo $$; cd /; exec 2>&1 env {} '{}'/{}", environment, BUILD_FOLDER, command).c_str(),
+                  "r")) {
     readLine();
     id_ = std::stoi(std::exchange(output_, {}));
 }

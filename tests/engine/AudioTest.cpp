@@ -13,7 +13,8 @@ using namespace std::string_view_literals;
 using testing::HasSubstr;
 
 // Eight samples of 8-bit mono at 8000 Hz.
-constexpr auto kBeep = "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x08\0\0\0zAzAzAzA"sv;
+constexpr auto kBeep =
+    "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x08\0\0\0zAzAzAzA"sv;
 
 class AudioTest : public testing::Test {
 protected:

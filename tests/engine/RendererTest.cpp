@@ -35,14 +35,16 @@ protected:
 
     // The picture as rows from the top, a letter to a pixel: red, green, blue, white, "." for black or else "?".
     std::string sketch(Size size, const std::function<void(Renderer&)>& content, std::optional<Size> design = {}) {
-        const std::pair<char, Color> letters[] = {{'r', kRed}, {'g', kGreen}, {'b', kBlue}, {'w', kWhite}, {'.', kBlack}};
+        const std::pair<char, Color> letters[] = {
+            {'r', kRed}, {'g', kGreen}, {'b', kBlue}, {'w', kWhite}, {'.', kBlack}};
         const Pixels pixels = draw(size, content, design);
         std::string rows;
         for (int y = 0; y < pixels.height; ++y) {
             if (y > 0) rows += ' ';
             for (int x = 0; x < pixels.width; ++x) {
-                const auto found = std::ranges::find_if(
-                    letters, [&](const auto& letter) { return testing::Value(pixels.at(x, y), IsAbout(letter.second)); });
+                const auto found = std::ranges::find_if(letters, [&](const auto& letter) {
+                    return testing::Value(pixels.at(x, y), IsAbout(letter.second));
+                });
                 rows += found == std::end(letters) ? '?' : found->first;
             }
         }
@@ -99,7 +101,8 @@ TEST_F(RendererTest, ASectorSweepsClockwiseFromTheTop) {
                                                    {0.25f, "..ww ..ww .... ...."}, {0.6f, "..ww ..ww ..ww .www"},
                                                    {0.9f, "w.ww wwww wwww wwww"},  {1, "wwww wwww wwww wwww"}};
     for (const auto& [share, expected] : cases) {
-        EXPECT_EQ(sketch({4, 4}, [&, share = share](Renderer& r) { r.drawSector(frame, share, {}); }), expected) << share;
+        EXPECT_EQ(sketch({4, 4}, [&, share = share](Renderer& r) { r.drawSector(frame, share, {}); }), expected)
+            << share;
     }
 }
 
