@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <stb_image.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "bake/Expression.h"
 #include "bake/Files.h"
@@ -27,8 +27,12 @@ protected:
 
     // A baked XML file without its indentation, and with single quotes.
     std::string baked(const std::string& asset) const {
-        const std::string text = std::regex_replace(readFile(options_.assets / asset), std::regex("\n *"), "");
-        return std::regex_replace(text, std::regex("\""), "'");
+        std::string text;
+        for (const std::string& line : splitWords(readFile(options_.assets / asset), "\n")) {
+            text += line.substr(line.find_first_not_of(' '));
+        }
+        std::ranges::replace(text, '"', '\'');
+        return text;
     }
 
     pelmora::test::Sandbox sandbox_;
@@ -87,11 +91,11 @@ TEST_F(Bake, PacksTrimmedFramesWithStraightAlphaAndExtrudedEdges) {
     const std::string list = baked("s.plist");
     EXPECT_THAT(list, HasSubstr(",6,8</string><key>offset</key><string>9,19</string><key>size</key><string>40,40<"));
 
-    std::smatch at;
-    ASSERT_TRUE(std::regex_search(list, at, std::regex(R"(>(\d+),(\d+),8,8<)")));
+    const auto at = splitWords(list.substr(list.find("<key>full<")), "<>,");
+    const auto rect = std::ranges::find(at, "string") + 1;
     int width = 0, height = 0;
     uint8_t* pixels = stbi_load((options_.assets / "s.png").c_str(), &width, &height, nullptr, 4);
-    const uint8_t* outsideCorner = pixels + 4 * ((std::stoi(at[2]) - 1) * width + std::stoi(at[1]) - 1);
+    const uint8_t* outsideCorner = pixels + 4 * ((std::stoi(rect[1]) - 1) * width + std::stoi(rect[0]) - 1);
     EXPECT_THAT(std::vector(outsideCorner, outsideCorner + 4), ElementsAre(255, 0, 0, 51));
     stbi_image_free(pixels);
 }
