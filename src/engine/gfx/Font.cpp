@@ -82,8 +82,12 @@ Font::Font(const std::string& path) : faces_(std::make_unique<Faces>(files::read
         faces_.reset();
         return;
     }
-    ascent_ = shareOfSize(TTF_FontAscent(faces_->measuring.get()));
-    descent_ = shareOfSize(-TTF_FontDescent(faces_->measuring.get()));
+    const TTF_Font* face = faces_->measuring.get();
+    const int above = TTF_FontAscent(face);
+    const int below = -TTF_FontDescent(face);
+    const int gap = std::max(0, TTF_FontLineSkip(face) - above - below);
+    ascent_ = shareOfSize(above + gap / 2);
+    descent_ = shareOfSize(below + gap / 2);
 }
 
 Font::~Font() = default;

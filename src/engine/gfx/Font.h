@@ -26,6 +26,7 @@ public:
     explicit Font(const std::string& path);
     ~Font();
 
+    // How far a line reaches above and below its baseline, each with half the gap between lines.
     float ascent() const { return ascent_; }
     float descent() const { return descent_; }
     float advance(char32_t character);
