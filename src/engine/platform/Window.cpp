@@ -7,6 +7,13 @@
 
 #include "engine/platform/Hush.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Once it is unloaded, what its globals hold is reported as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
