@@ -45,10 +45,6 @@ Vec2 stepToward(Vec2 from, Vec2 to, float distance) {
     return length > 0 ? from + way / length * distance : from;
 }
 
-void playBattleSound(std::string_view name) {
-    if (!name.empty()) AudioResource::shareAudioResource()->playEffect(resource(name), false);
-}
-
 void playBattleMusic(std::string_view name) {
     if (!name.empty()) AudioResource::shareAudioResource()->playBgSound(resource(name));
 }

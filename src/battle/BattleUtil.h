@@ -33,8 +33,7 @@ float headingOf(engine::Vec2 direction);
 // A step of `distance` from one point straight toward another.
 engine::Vec2 stepToward(engine::Vec2 from, engine::Vec2 to, float distance);
 
-// Sounds by resource key or path. An empty name plays nothing and leaves the music as it is.
-void playBattleSound(std::string_view name);
+// By resource key or path. An empty name leaves the music as it is.
 void playBattleMusic(std::string_view name);
 
 // Turns for ever; a negative `direction` turns it counter-clockwise.

@@ -5,6 +5,7 @@
 #include "battle/fighters/PersonBase.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "config/tables/PersonConfig.h"
+#include "shell/services/AudioResource.h"
 
 using namespace engine;
 
@@ -108,7 +109,7 @@ bool PersonBase::actionJumpUpAgain() {
 void PersonBase::leap() {
     speed.y = jumpSpeed_;
     speedAdd = {0, 0};
-    playBattleSound("mp3/jump");
+    playSound("mp3/jump");
 }
 
 bool PersonBase::touchDown(KActionType next, const std::string& animation) {

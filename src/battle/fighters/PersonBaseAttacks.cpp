@@ -7,6 +7,7 @@
 #include "battle/world/BattleMap.h"
 #include "config/tables/PersonConfig.h"
 #include "engine/core/Log.h"
+#include "shell/services/AudioResource.h"
 
 using namespace engine;
 
@@ -102,7 +103,7 @@ void PersonBase::beginAttack(const Attack_t& attack) {
 
 void PersonBase::setNowAttack(const Attack_t* attack) {
     nowAttack_ = attack;
-    if (attack) playBattleSound(attack->startMusic);
+    if (attack) playSound(attack->startMusic);
 }
 
 void PersonBase::cleanAttack() {
@@ -152,7 +153,7 @@ void PersonBase::beginSwing() {
     hitCount_ = 0;
     ++hitIndex_;
     hitWindowOpen_ = true;
-    if (const Action_t* hit = currentHit()) playBattleSound(hit->music);
+    if (const Action_t* hit = currentHit()) playSound(hit->music);
 }
 
 void PersonBase::updateAttack(float) {
@@ -171,7 +172,7 @@ void PersonBase::updateAttack(float) {
         strike(*battle().nowRole);
     }
     if (hitCount_ <= hitsBefore) return;
-    playBattleSound(hit->beHitMusic);
+    playSound(hit->beHitMusic);
     if (hit->shake.x > 0) battle().battleMap->cfShakeAction(hit->shake);
 }
 

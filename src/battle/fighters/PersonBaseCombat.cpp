@@ -17,6 +17,7 @@
 #include "db/records/DBRole.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Digits.h"
+#include "shell/services/AudioResource.h"
 
 using namespace engine;
 
@@ -213,7 +214,7 @@ void PersonBase::hpZeroDie() {
     } else {
         actionDie();
     }
-    playBattleSound(person_->dieMusic);
+    playSound(person_->dieMusic);
     dropLoot();
     postNotice(kFighterDied);
     if (kind_ == UNIT_BOSS && battle().bossClearsWave) battle().clearWaveMonster(*this);

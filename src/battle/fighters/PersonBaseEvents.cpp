@@ -10,7 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Layout.h"
-#include "shell/ToolUtilNodes.h"
+#include "shell/NodeUtil.h"
+#include "shell/services/AudioResource.h"
 
 using namespace engine;
 
@@ -21,14 +22,12 @@ namespace {
 constexpr int kDustOpacity = 200;
 constexpr float kLongestFreeze = 50;  // seconds; the effect's "gogogo" ends it long before
 
-// A puff that plays once beside the fighter. Null when its frames are missing.
+// A puff that plays once beside the fighter.
 Ref<Sprite> addDust(const Node& fighter, const std::string& effect, Vec2 offset, bool mirrored) {
-    if (!fighter.parent()) return nullptr;
     auto dust = ToolUtil::CreatEffect(effect, true, 1.0f / 30);
-    if (!dust) return nullptr;
     dust->setPosition(fighter.position() + offset);
     dust->setFlipX(mirrored);
-    fighter.parent()->addChild(dust, fighter.z());
+    if (fighter.parent()) fighter.parent()->addChild(dust, fighter.z());
     return dust;
 }
 
@@ -63,7 +62,7 @@ void PersonBase::FrameEventCallBack(const std::string& event, const Node& source
         zoomForAttack();
     } else if (event == "runEffect1" || event == "runEffect2" || event == "runEffect3") {
         addRunningDust();
-        playBattleSound("mp3/" + event);
+        playSound("mp3/" + event);
     } else if (event == "SkillEffect") {
         startSkillEffect();
     }
@@ -78,7 +77,6 @@ void PersonBase::zoomForAttack() {
 void PersonBase::crackScreen(const std::string& event) {
     auto crack = ToolUtil::CreatEffect("effect_" + event, true, 0.1f,
                                        act::sequence(act::delay(0.3f), act::fadeOut(0.3f)));
-    if (!crack) return;
     crack->setScale(2);
     crack->setPosition(windowSize().centre());
     battle().battleUI->addChild(crack);
@@ -86,7 +84,6 @@ void PersonBase::crackScreen(const std::string& event) {
 
 void PersonBase::addRunningDust() {
     const auto dust = addDust(*this, "effect_yan2", {-10 * forward(), 0}, !facesLeft_);
-    if (!dust) return;
     dust->setAnchor({facesLeft_ ? 0 : 1, 0});
     dust->setScale(static_cast<float>(50 + roll(80)) / 100);
     dust->setOpacity(kDustOpacity);
@@ -100,7 +97,6 @@ void PersonBase::addYan1Effect() {
     if (!fightsLikeHero()) return;
     for (const bool left : {true, false}) {
         const auto dust = addDust(*this, "effect_yan1", {left ? -20 : 20, 0}, left);
-        if (!dust) return;
         dust->setAnchor({left ? 1 : 0, 0});
         dust->setOpacity(kDustOpacity);
     }

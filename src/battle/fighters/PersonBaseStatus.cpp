@@ -99,9 +99,9 @@ void PersonBase::setFrozen(bool frozen) {
 
 void PersonBase::updateEffect(float dt) {
     for (auto next = effects_.begin(); next != effects_.end();) {
-        auto& [effect, seconds] = *next++;
-        seconds -= dt;
-        if (seconds <= 0) effectEnd(effect);
+        const auto running = next++;
+        running->second -= dt;
+        if (running->second <= 0) effectEnd(running->first);
     }
 }
 

@@ -69,8 +69,7 @@ void RoleSprite::changeHueColor() {
 
 void RoleSprite::changeAttr() {
     auto& roles = *DBRole::sharedInstance();
-    const auto* row = roles.getRowDataByID(heroId());
-    setBaseAttrs(row ? roles.getRoleAttr(row) : config_->attrAtLevel(1));
+    setBaseAttrs(roles.getRoleAttr(roles.getRowDataByID(heroId())));
     readSkillLevels();
     const SkillLevel_t* transformation = skillLevel(kTransformationSkill);
     transformAttrs_ = transformation ? withSkillLevel(baseAttrs(), *transformation) : baseAttrs();
@@ -78,10 +77,10 @@ void RoleSprite::changeAttr() {
 
 void RoleSprite::readSkillLevels() {
     auto& roles = *DBRole::sharedInstance();
-    const auto* row = roles.getRowDataByID(heroId());
+    SkillLevels stored = roles.getSkillsLV(roles.getRowDataByID(heroId()));
     for (int index = 1; index <= kTransformationSkill; ++index) {
         const Skill_t* skill = SkillConfig::sharedInstance()->getSkillConfig(skillIdOf(heroId(), index));
-        if (skill) skillLevels_[index] = skill->getLevel(row ? roles.getSkillLevel(row, index) : 1);
+        if (skill) skillLevels_[index] = skill->getLevel(std::max(stored[index].getInt(), 1));
     }
 }
 

@@ -1,0 +1,21 @@
+// The pause menu: resume, restart or quit.
+#pragma once
+
+#include "shell/UIBase.h"
+
+namespace pelmora {
+
+class BattleSceneBase;
+
+class BattleMenu : public UIBase {
+public:
+    static engine::Ref<BattleMenu> create(BattleSceneBase& battle) { return engine::make<BattleMenu>(battle); }
+    explicit BattleMenu(BattleSceneBase& battle);
+    bool init() override;
+    void buttonClick(engine::Button& sender, engine::TouchEvent event) override;
+
+private:
+    BattleSceneBase& battle_;
+};
+
+}  // namespace pelmora

@@ -1,0 +1,112 @@
+#include "battle/loot/DropSprite.h"
+
+#include <cmath>
+
+#include "battle/BattleUtil.h"
+#include "battle/hud/BattleProgress.h"
+#include "battle/scenes/BattleSceneBase.h"
+#include "config/ItemIds.h"
+#include "config/tables/ItemConfig.h"
+#include "config/tables/LanguageConfig.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
+
+using namespace engine;
+
+namespace pelmora {
+
+namespace {
+
+constexpr float kFlightSpeed = 1100;  // points a second
+constexpr float kArrivalDistance = 20;
+
+}  // namespace
+
+void DropSprite::setItem(const ItemConfig_t& item, int count, BattleSceneBase* battle, bool bounce) {
+    showItem(item, count, battle);
+    collected_ = atRest_ = false;
+    pickable_ = !bounce;
+    bouncing_ = bounce;
+    standIconOnGround();
+    icon_->setScale(0.7f);
+    showName();
+    if (bounce) spray();
+}
+
+void DropSprite::showName() {
+    if (name_) name_->setVisible(item().ID != kGoldItem);
+    if (item().ID == kGoldItem) return;
+    if (!name_) {
+        name_ = &add<Label>("", 23.0f);
+        name_->setOutline(kBlack, 1);
+    }
+    name_->setY(icon_->size().height - 25);
+    name_->setColor(item().qualityColor());
+    name_->setText(word(item().name));
+}
+
+void DropSprite::spray() {
+    gravity = -2;
+    elasticityDown = {0.7f, 10};
+    elasticitySide = {0.5f, 3};
+    speed.x = static_cast<float>(roll(14) - 7);
+    speed.y = static_cast<float>(roll(20) + 20);
+    icon_->run(spin(2, randomSign()));
+}
+
+void DropSprite::update(float dt) {
+    if (removed_) return;
+    if (collected_) {
+        flyToCounter(dt);
+        return;
+    }
+    if (bouncing_) bounce(dt);
+    if (atRest_ || (pickable_ && touchesHero())) collect();
+}
+
+void DropSprite::bounce(float dt) {
+    updatePos(dt);
+    if (onLand && !atRest_) {
+        if (bounceOffGround()) {
+            speed.x *= elasticityDown.x * randomSign();
+        } else {
+            stopRotate();
+        }
+    }
+    if (speed.y < 0) pickable_ = true;
+}
+
+void DropSprite::collect() {
+    collected_ = true;
+    pickUP();
+    stopRotate();
+    showPickUp(item().use == "AddGold" ? "snd_lvgetGold" : "snd_lvgetItem");
+    if (!removed_) icon_->run(act::scaleTo(0.3f, 0.5f));
+}
+
+void DropSprite::pickUP() {
+    if (useOnHero()) {
+        removed_ = true;
+    } else if (isKeepsake()) {
+        battle().battleProgress->setDropItems(item().ID, count());
+    }
+}
+
+void DropSprite::stopRotate() {
+    icon_->stopAllActions();
+    atRest_ = true;
+    speed = {0, 0};
+}
+
+void DropSprite::flyToCounter(float dt) {
+    const BattleProgress& hud = *battle().battleProgress;
+    const Vec2 counter = parent()->toLocal(item().ID == kGoldItem ? hud.getConvPosGold() : hud.getConvPosBox());
+    const Vec2 way = counter - position();
+    if (std::hypot(way.x, way.y) <= kArrivalDistance) {
+        removed_ = true;
+    } else {
+        setPosition(stepToward(position(), counter, kFlightSpeed * dt));
+    }
+}
+
+}  // namespace pelmora

@@ -1,0 +1,100 @@
+// Loot, debris and damage numbers, all of which come from pools and go back to them.
+#include "battle/loot/DebrisSprite.h"
+#include "battle/loot/DropSprite.h"
+#include "battle/loot/DropSpriteDown.h"
+#include "battle/loot/DropSpriteMoveHero.h"
+#include "battle/loot/HitNumLabel.h"
+#include "battle/scenes/BattleSceneBase.h"
+#include "config/tables/DropConfig.h"
+#include "config/tables/ItemConfig.h"
+
+using namespace engine;
+
+namespace pelmora {
+
+namespace {
+
+constexpr int kDropZ = 8;
+constexpr int kHitNumberZ = 11;
+constexpr int kCoinsInBurst = 5;
+constexpr float kSmallDropScale = 0.5f;
+
+template <class Kind>
+void keepIfOfKind(Pool<Kind>& pool, const Ref<DropBase>& drop) {
+    if (auto spare = std::dynamic_pointer_cast<Kind>(drop)) pool.keep(std::move(spare));
+}
+
+}  // namespace
+
+void BattleSceneBase::creatDrop(const ItemConfig_t* item, int count, Vec2 position, bool bounce) {
+    if (!item) return;
+    const auto drop = dropSpritePool.take();
+    drop->setPosition(position);
+    drop->setItem(*item, count, this, bounce);
+    addDropToVecAndLand(drop);
+}
+
+void BattleSceneBase::creatDropMoveHero(const ItemConfig_t* item, int count, Vec2 position) {
+    for (int i = 0; item && i < kCoinsInBurst; ++i) {
+        const auto drop = dropMoveHeroPool.take();
+        drop->setPosition(position);
+        drop->setItem(*item, count, this);
+        drop->setScale(kSmallDropScale);
+        addDropToVecAndLand(drop);
+    }
+}
+
+void BattleSceneBase::creatDropDown(const ItemConfig_t* item, int count, float scale, float speed, Vec2 position) {
+    if (!item) return;
+    const auto drop = dropDownPool.take();
+    drop->setPosition(position);
+    drop->setItem(*item, count, scale, speed, this);
+    drop->setScale(kSmallDropScale);
+    addDropToVecAndLand(drop);
+}
+
+void BattleSceneBase::creatDropObject(const DropLib_t& library, Vec2 position) {
+    const DropItems_t* outcome = library.roll();
+    if (!outcome) return;
+    for (const auto& [id, entry] : outcome->itemMap) {
+        creatDropDown(ItemConfig::sharedInstance()->expectItem(id), entry.count.getInt(), 1, 0, position);
+    }
+}
+
+void BattleSceneBase::addDropToVecAndLand(const Ref<DropBase>& drop) {
+    addToLand(drop, kDropZ);
+    dropVec.push_back(drop);
+}
+
+void BattleSceneBase::removeDrop() {
+    std::erase_if(dropVec, [this](const Ref<DropBase>& drop) {
+        if (!drop->isRemoved()) return false;
+        keepIfOfKind(dropSpritePool, drop);
+        keepIfOfKind(dropMoveHeroPool, drop);
+        keepIfOfKind(dropDownPool, drop);
+        return true;
+    });
+}
+
+void BattleSceneBase::creatDebris(const std::string& frameName, Vec2 position) {
+    const auto debris = debrisPool.take();
+    debris->setPosition(position);
+    debris->setSprite(frameName, this);
+    addToLand(debris, 0);
+    debrisVec.push_back(debris);
+}
+
+void BattleSceneBase::removeDebris() {
+    std::erase_if(debrisVec, [this](const Ref<DebrisSprite>& debris) {
+        if (debris->isRemoved()) debrisPool.keep(debris);
+        return debris->isRemoved();
+    });
+}
+
+void BattleSceneBase::creatHitNum(Vec2 position, int value, bool crit) {
+    const auto label = hitNumLabelPool.take();
+    land().addChild(label, kHitNumberZ);
+    label->showLabel(position, value, crit, [this, shown = label.get()] { hitNumLabelPool.keep(refTo(shown)); });
+}
+
+}  // namespace pelmora
