@@ -29,6 +29,8 @@ constexpr int kMenuZ = 1000;
 constexpr float kComboFrames = 60;
 constexpr int kBlinkOpacity = 180;
 
+Weak<BattleSceneBase> currentBattle;
+
 // By index, because a unit's step may add to its own list.
 template <class Unit>
 void stepAll(const std::vector<Ref<Unit>>& units, float dt) {
@@ -44,6 +46,19 @@ void pauseAll(const std::vector<Ref<Unit>>& units, bool paused) {
 
 BattleSceneBase::BattleSceneBase() = default;
 BattleSceneBase::~BattleSceneBase() = default;
+
+BattleSceneBase* BattleSceneBase::current() {
+    const auto battle = currentBattle.lock();
+    return battle && battle->isRunning() ? battle.get() : nullptr;
+}
+
+void BattleSceneBase::onEnter() {
+    currentBattle = refTo(this);
+}
+
+void BattleSceneBase::onExit() {
+    clearVectores();
+}
 
 bool BattleSceneBase::isSpecial(SpecialBattle mode) const {
     return copyCheckPoint->level == kSpecialLevel && copyCheckPoint->chapter == kSpecialChapter &&

@@ -68,6 +68,8 @@ public:
 
     BattleSceneBase();
     ~BattleSceneBase() override;
+    // The battle on the screen, if there is one.
+    static BattleSceneBase* current();
 
     // ---- Building and stepping (BattleSceneBase.cpp, BattleSceneLoading.cpp)
 
@@ -212,7 +214,8 @@ protected:
     // Runs `work` as an action of the battle, which goes on while the fighters are paused.
     void runAfter(float seconds, Callback work);
 
-    void onExit() override { clearVectores(); }
+    void onEnter() override;
+    void onExit() override;
 
     int waveIndex = 0;
     const Wave_t* nowWave = nullptr;
