@@ -34,7 +34,7 @@ void GameApplication::enterForeground() {
 }
 
 void GameApplication::keyChanged(std::string_view key, bool down) {
-    logInfo("key %s %s", std::string(key).c_str(), down ? "down" : "up");
+    keys_.keyChanged(key, down);
 }
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
 // The game as a host sees it. The window, the driver and the benchmark all run this one object.
 #pragma once
 
+#include "app/KeyFingers.h"
 #include "engine/platform/Application.h"
 
 namespace pelmora {
@@ -11,6 +12,9 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     void keyChanged(std::string_view key, bool down) override;
+
+private:
+    KeyFingers keys_;
 };
 
 }  // namespace pelmora
