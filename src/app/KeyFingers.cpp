@@ -25,9 +25,9 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {"A", Control::Left},   {"Left", Control::Left}, {"D", Control::Right},        {"Right", Control::Right},
-    {"J", Control::Attack}, {"K", Control::Jump},    {"Space", Control::Jump},     {"U", Control::Skill1},
-    {"I", Control::Skill2}, {"O", Control::Skill3},  {"Tab", Control::SwitchHero}, {"L", Control::Rage},
+    {"A", Control::Left},       {"Left", Control::Left}, {"D", Control::Right},        {"Right", Control::Right},
+    {"J", Control::Attack},     {"K", Control::Jump},    {"Space", Control::Jump},     {"U", Control::Skill1},
+    {"I", Control::Skill2},     {"O", Control::Skill3},  {"Tab", Control::SwitchHero}, {"L", Control::Rage},
     {"Escape", Control::Pause},
 };
 

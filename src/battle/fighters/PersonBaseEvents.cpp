@@ -75,8 +75,8 @@ void PersonBase::zoomForAttack() {
 }
 
 void PersonBase::crackScreen(const std::string& event) {
-    auto crack = ToolUtil::CreatEffect("effect_" + event, true, 0.1f,
-                                       act::sequence(act::delay(0.3f), act::fadeOut(0.3f)));
+    auto crack =
+        ToolUtil::CreatEffect("effect_" + event, true, 0.1f, act::sequence(act::delay(0.3f), act::fadeOut(0.3f)));
     crack->setScale(2);
     crack->setPosition(windowSize().centre());
     battle().battleUI->addChild(crack);

@@ -13,7 +13,8 @@ Ref<BattleHPBar> BattleHPBar::create(KCampType side, int maximum) {
 }
 
 bool BattleHPBar::init() {
-    layout_ = &add<Layout>(side_ == CAMP_PLAYER ? "UINode/Battle/BattleRoleHP.csb" : "UINode/Battle/BattleMonsterHP.csb");
+    layout_ =
+        &add<Layout>(side_ == CAMP_PLAYER ? "UINode/Battle/BattleRoleHP.csb" : "UINode/Battle/BattleMonsterHP.csb");
     bar_ = &layout_->need<LoadingBar>("hpBar");
     bar_->setPercent(100);
     for (const char* icon : {"hp+", "crit+", "atn+", "def+", "hp-", "crit-", "atn-", "def-"}) {

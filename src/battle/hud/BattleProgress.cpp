@@ -87,10 +87,9 @@ void BattleProgress::showLastSeconds(int left) {
     auto* number = &countdown_->need<Label>("num");
     number->stopAllActions();
     number->setText(std::to_string(left));
-    number->run(act::sequence(act::scaleTo(0.2f, 4.3f), act::delay(0.3f), act::scaleTo(0.1f, 1),
-                              act::call([this, number] {
-                                  number->setText(std::to_string(std::max(secondsLeft() - 1, 0)));
-                              })));
+    number->run(
+        act::sequence(act::scaleTo(0.2f, 4.3f), act::delay(0.3f), act::scaleTo(0.1f, 1),
+                      act::call([this, number] { number->setText(std::to_string(std::max(secondsLeft() - 1, 0))); })));
 }
 
 void BattleProgress::setDropItems(int itemId, int count) {

@@ -103,7 +103,8 @@ void HRocker::update(float) {
     }
     const Vec2 reach = left_.lit->size().toVec() * Vec2(1, 0.5f);
     const Vec2 offset = knobPoint_ - centre_;
-    knob_->setPosition(centre_ + Vec2(std::clamp(offset.x, -reach.x, reach.x), std::clamp(offset.y, -reach.y, reach.y)));
+    knob_->setPosition(centre_ +
+                       Vec2(std::clamp(offset.x, -reach.x, reach.x), std::clamp(offset.y, -reach.y, reach.y)));
 }
 
 }  // namespace pelmora

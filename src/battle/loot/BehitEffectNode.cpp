@@ -11,7 +11,8 @@ Ref<BehitEffectNode> BehitEffectNode::create(const std::string& effect) {
     auto node = make<BehitEffectNode>();
     auto& spark = node->add<Layout>(resource(effect));
     spark.setScale(0.7f);
-    spark.timeline().onLastFrame([self = node.get()] { self->run(act::sequence(act::delay(0.1f), act::removeSelf())); });
+    spark.timeline().onLastFrame(
+        [self = node.get()] { self->run(act::sequence(act::delay(0.1f), act::removeSelf())); });
     spark.timeline().play("run", Loop::No);
     return node;
 }

@@ -23,7 +23,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Digits.h"
-#include "shell/UIAnimationCache.h"
 #include "shell/services/AudioResource.h"
 #include "shell/services/SDKManager.h"
 
@@ -33,22 +32,16 @@ namespace pelmora {
 
 namespace {
 
-constexpr char kAnimationSpace[] = "BattleSceneBase";
 constexpr int kSpareHitNumbers = 20;
 constexpr float kHudTop = 585;
 constexpr float kPortraitSpacing = 100;
 constexpr int kDirectionArrowZ = 2;
 
-constexpr const char* kSharedSheets[] = {"cpp_numAdd_plist",
-                                         "ui_battle_plist",
-                                         "monster_public_qita_plist",
-                                         "monster_public_chuchang_tx_plist",
-                                         "effect_brobenScene_plist",
-                                         "effect_brobenScene1_plist",
-                                         "effect_brobenScene2_plist",
-                                         "effect_yan3_plist",
-                                         "effect_yan2_plist",
-                                         "effect_yan1_plist",
+constexpr const char* kSharedSheets[] = {"cpp_numAdd_plist",          "ui_battle_plist",
+                                         "monster_public_qita_plist", "monster_public_chuchang_tx_plist",
+                                         "effect_brobenScene_plist",  "effect_brobenScene1_plist",
+                                         "effect_brobenScene2_plist", "effect_yan3_plist",
+                                         "effect_yan2_plist",         "effect_yan1_plist",
                                          "ui_icon_skill_plist"};
 
 // `parts` is the path of the weapon layer that replaces the body's own, if any.
@@ -193,13 +186,10 @@ void BattleSceneBase::placeLoot() {
     for (const DropItem_t& placed : checkpoint->placedItems) {
         creatDrop(ItemConfig::sharedInstance()->expectItem(placed.itemID), placed.count, placed.pos, false);
     }
-    UIAnimationCache::createInstance()->beginSpace(kAnimationSpace);
-    UIAnimationCache::createInstance()->registerAni(kPickUpAnimation);
     animationSpaceOpen_ = true;
 }
 
 void BattleSceneBase::clearVectores() {
-    if (animationSpaceOpen_) UIAnimationCache::createInstance()->endSpace(kAnimationSpace);
     animationSpaceOpen_ = false;
     AudioResource::shareAudioResource()->clear();
 
