@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 class HttpTest : public testing::Test {
 protected:
     HttpTest() {
+        server.set_keep_alive_max_count(1);  // or stopping waits for the idle connection
         server.Post("/echo", [](const auto& request, auto& reply) { reply.set_content(request.body, "text/plain"); });
         server.Post("/broken", [](const auto&, auto& reply) { reply.status = 500; });
         server.Post("/hang", [this](const auto&, auto&) {
