@@ -78,6 +78,8 @@ const std::unordered_map<std::string, Function> kFunctions = {
     {"sqrt", {1, [](const Call& c) { return Value(std::sqrt(c[0])); }}},
     {"sin", {1, [](const Call& c) { return Value(std::sin(c[0] * kRadiansPerDegree)); }}},
     {"cos", {1, [](const Call& c) { return Value(std::cos(c[0] * kRadiansPerDegree)); }}},
+    {"acos", {1, [](const Call& c) { return Value(std::acos(c[0]) / kRadiansPerDegree); }}},
+    {"atan2", {2, [](const Call& c) { return Value(std::atan2(c[0], c[1]) / kRadiansPerDegree); }}},
     {"pow", {2, [](const Call& c) { return Value(std::pow(c[0], c[1])); }}},
     {"min", {kAnyCount, extreme<std::less<>>}},
     {"max", {kAnyCount, extreme<std::greater<>>}},

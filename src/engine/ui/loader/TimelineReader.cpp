@@ -71,10 +71,13 @@ private:
         const auto ease = attributes.choice<Ease>(
             "ease", {"linear", "in", "out", "inOut", "backIn", "backOut", "bounceOut", "bounceInOut", "step"});
         for (const auto& [attribute, value] : attributes.element().attributes()) {
+            if (attribute == "frame" || attribute == "ease" || attribute == "node") continue;
             const std::size_t dot = attribute.rfind('.');
-            if (dot == std::string_view::npos) {
-                if (attribute != "frame" && attribute != "ease") complainOf(attributes, attribute);
-            } else if (const int target = targetNamed(attribute.substr(0, dot)); target >= 0) {
+            const auto node =
+                dot == std::string_view::npos ? attributes.element().text("node") : attribute.substr(0, dot);
+            if (node.empty()) {
+                complainOf(attributes, attribute);
+            } else if (const int target = targetNamed(node); target >= 0) {
                 readValue(attributes, attribute, target, {.frame = frame, .ease = ease});
             }
         }
