@@ -1,0 +1,86 @@
+// Drops, pickups and the pools they come from.
+#include "BattleFixture.h"
+#include "battle/loot/DropBase.h"
+#include "config/tables/ItemConfig.h"
+#include "engine/scene/Stage.h"
+
+namespace pelmora::test {
+namespace {
+
+class LootTest : public BattleTest {
+protected:
+    static const ItemConfig_t* item(int id) { return ItemConfig::sharedInstance()->getItemConfig(id); }
+    int pickedUp(int id) const { return countOf(battle->battleProgress->dropItems, id); }
+};
+
+TEST_F(LootTest, AMonsterSpraysSinglePiecesThatCollectThemselves) {
+    addRecords("Drop", R"(<DropLib ID="1"><DropItems weight="10" itemMap="1:3|5:2|9:1|404:1"/></DropLib>)");
+    start();
+    for (const int kills : {1, 2}) {
+        spawn(kGrunt, 800, 1)->addHP(-100);
+        EXPECT_EQ(battle->dropVec.size(), 5u) << "the bow belongs to a hero who is not deployed";
+        stepUntil([&] { return battle->dropVec.empty(); });
+        EXPECT_EQ(pickedUp(1), 3 * kills);
+        EXPECT_EQ(pickedUp(kOre), 2 * kills);
+        EXPECT_EQ(battle->dropSpritePool.size(), 5u);
+    }
+    EXPECT_TRUE(logged("404"));
+}
+
+TEST_F(LootTest, PlacedLootWaitsToBeTouched) {
+    waves += R"(<DorpItem itemID="5" count="3" pos="500,140"/><DorpItem itemID="404" count="1"/>)";
+    addRecords("Drop", R"(<DropLib ID="1"><DropItems weight="1" itemMap="1:40"/></DropLib><DropLib ID="2"/>)");
+    addRecords("MapObject", R"(<MapObject ID="1"><DropObject libID="1" bornPos="500,150"/><DropObject libID="2"/></MapObject>)");
+    start();
+    step(100);
+    ASSERT_EQ(battle->dropVec.size(), 2u);
+    hero().setX(500);
+    step();
+    EXPECT_EQ(pickedUp(kOre), 3);
+    EXPECT_EQ(pickedUp(1), 40);
+}
+
+TEST_F(LootTest, HerbsActAtOnceAndAreNotKept) {
+    start();
+    hero().addHP(-500);
+    for (const int herb : {kHealingHerb, kRageHerb, kMightHerb}) battle->creatDrop(item(herb), 2, {kHeroStart, 150}, false);
+    step();
+    EXPECT_EQ(hero().health(), 700);
+    EXPECT_EQ(hero().rage(), 600);
+    EXPECT_EQ(hero().buffs().at(Attr::atn).time, 6);
+    EXPECT_TRUE(battle->dropVec.empty() && battle->battleProgress->dropItems.empty());
+
+    hero().addHP(-1000);
+    battle->creatDrop(item(kHealingHerb), 1, {kHeroStart, 150}, false);
+    step();
+    EXPECT_EQ(hero().health(), 0) << "a herb does not raise the dead";
+}
+
+TEST_F(LootTest, GoldRainScoresWhenCaughtAndIsLostOnLanding) {
+    start(0, 1, 5);
+    battle->creatDropDown(item(1), 30, 1, 2, {kHeroStart, 503});
+    battle->creatDropDown(item(1), 7, 1, 2, {600, 503});
+    battle->creatDropDown(nullptr, 1, 1, 2, {kHeroStart, 503});
+    EXPECT_EQ(stepUntil([&] { return battle->dropVec.empty(); }), 41);
+    EXPECT_EQ(battle->score, 30);
+    EXPECT_EQ(pickedUp(1), 0);
+}
+
+TEST_F(LootTest, DamageNumbersAreReusedAndThePoolsGoWithTheBattle) {
+    start();
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 25; ++i) hero().changeHP(-1, false);
+        EXPECT_EQ(battle->hitNumLabelPool.size(), 0u);
+        step(40);
+        EXPECT_EQ(battle->hitNumLabelPool.size(), 25u);
+    }
+    hero().changeHP(-1, false);
+    engine::stage().runScene(nullptr);
+    EXPECT_EQ(battle->hitNumLabelPool.size(), 0u);
+
+    const engine::Weak<engine::Node> left = std::exchange(battle, nullptr);
+    EXPECT_TRUE(left.expired());
+}
+
+}  // namespace
+}  // namespace pelmora::test
