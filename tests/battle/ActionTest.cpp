@@ -68,7 +68,8 @@ TEST_F(ActionTest, AThrownFighterBouncesLiesAndGetsUpDeafToOrders) {
 
     stepUntil([&] { return hero().onLand && hero().position().x < kHeroStart; });
     EXPECT_GT(hero().speed.y, 10);
-    EXPECT_THAT(statesUntilStanding(), testing::ElementsAre(ACTION_BEHIT_FLY, ACTION_DOWN, ACTION_GETUP, ACTION_STANDY));
+    EXPECT_THAT(statesUntilStanding(),
+                testing::ElementsAre(ACTION_BEHIT_FLY, ACTION_DOWN, ACTION_GETUP, ACTION_STANDY));
 }
 
 TEST_F(ActionTest, EachClickQueuesOneBlowUpToTheLast) {
@@ -85,7 +86,8 @@ TEST_F(ActionTest, EachClickQueuesOneBlowUpToTheLast) {
 }
 
 TEST_F(ActionTest, ACheckpointCutsAnAttackThatWasNotClickedAgain) {
-    addBodyLayout("body.csb", R"(<Event frame="15" name="needClickAttack"/><Event frame="30" name="needClickAttack"/>)", 90);
+    addBodyLayout("body.csb", R"(<Event frame="15" name="needClickAttack"/><Event frame="30" name="needClickAttack"/>)",
+                  90);
     start();
     hero().attackClick();
     EXPECT_EQ(stepUntil([&] { return hero().action() == ACTION_STANDY; }), 20);
@@ -209,7 +211,8 @@ TEST_F(ActionTest, JudgesChooseAChildAndABrokenTreeGivesTheDefault) {
 }
 
 TEST_F(ActionTest, AMonsterHuntsTheHero) {
-    addRecords("Monster", R"(<Monster ID="5" personID="2" aiID="3" monsterType="5" attrMap="hp:9" attrAddMap="atn:20"/>)");
+    addRecords("Monster",
+               R"(<Monster ID="5" personID="2" aiID="3" monsterType="5" attrMap="hp:9" attrAddMap="atn:20"/>)");
     addRecords("ActionAI", chaserTree(3, R"(policyResult="4" parame="1")"));
     start();
     const auto monster = spawn(kGrunt, 700);

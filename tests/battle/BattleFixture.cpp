@@ -167,7 +167,8 @@ void BattleTest::openSave() {
     addRecords("Debris", R"(<Debris id="EFef2" dieSprite="a,b"/>)");
     addRecords("Checkpoint", R"(<CheckPoint ID="1" mapID="1" mapObjectID="1">)" + waves + "</CheckPoint>");
     addRecords("Map", R"(<Map ID="1" filePath="map.csb" landSize="3000,640" yuanjingSize="1980,640"
-                              initRole="200,100,0"><Obstacles ID="0" rect="0,0,3000,100"/>)" + obstacles + "</Map>");
+                              initRole="200,100,0"><Obstacles ID="0" rect="0,0,3000,100"/>)" +
+                          obstacles + "</Map>");
     for (const auto& [table, records] : tables_) {
         sandbox.addAsset("config/" + table + "Config.xml", "<Root>" + records + "</Root>");
     }

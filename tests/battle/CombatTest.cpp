@@ -12,7 +12,8 @@ protected:
     // Gives the hero's first attack this hit.
     void setHeroHit(std::string_view attributes) {
         addRecords("Person", fmt::format(R"(<Person ID="1" filePath="body.csb" runSpeed="4" bodySize="-30,0,60,100">
-            <Attack ID="1"><Action {0}/><Action {0}/></Attack></Person>)", attributes));
+            <Attack ID="1"><Action {0}/><Action {0}/></Attack></Person>)",
+                                         attributes));
     }
     void setHeroAttributes(std::string_view attributes) {
         addRecords("Monster", fmt::format(R"(<Hero ID="1" personID="1" attrMap="hp:1000|{}"/>)", attributes));
@@ -24,8 +25,10 @@ protected:
             <Person ID="100" filePath="arrow.csb" gravity="0" bodySize="-5,0,10,10">
               <Attack ID="1"><Move {}/><Action beHitType="1" beHitSpeed="2,0" beHitDelayTime="9" slowNum="1,0"/></Attack>
             </Person>
-            <Person ID="101" filePath="body.csb" gravity="0"><Attack ID="1"/></Person>)", move));
-        addRecords("Arrow", fmt::format(R"(<Arrow ID="1" personID="100" {}/><Arrow ID="2" personID="101"/>)", attributes));
+            <Person ID="101" filePath="body.csb" gravity="0"><Attack ID="1"/></Person>)",
+                                         move));
+        addRecords("Arrow",
+                   fmt::format(R"(<Arrow ID="1" personID="100" {}/><Arrow ID="2" personID="101"/>)", attributes));
     }
     engine::Ref<PersonBase> launch(PersonBase& owner) {
         owner.setAttackActiveAttrs();
@@ -101,12 +104,12 @@ TEST_F(CombatTest, EachKindReactsItsOwnWay) {
         bool thrown;
         KActionType reaction;
     } cases[] = {
-        {kGrunt, 0, false, ACTION_STANDY},     {kGrunt, 2, false, ACTION_BEHIT2},
+        {kGrunt, 0, false, ACTION_STANDY},      {kGrunt, 2, false, ACTION_BEHIT2},
         {kGrunt, 13, false, ACTION_BEHIT_DOWN}, {kGrunt, 1, true, ACTION_BEHIT_FLY},
-        {kElite, 4, false, ACTION_STANDY},     {kElite, 14, false, ACTION_BEHIT_FLY},
-        {kBoss, 2, false, ACTION_STANDY},      {kBoss, 14, false, ACTION_BEHIT2},
-        {kBoss, 12, true, ACTION_BEHIT_FLY},   {kSpikes, 4, false, ACTION_BEHIT1},
-        {kSpikes, 4, true, ACTION_BEHIT1},     {kScenery, 3, false, ACTION_BEHIT1},
+        {kElite, 4, false, ACTION_STANDY},      {kElite, 14, false, ACTION_BEHIT_FLY},
+        {kBoss, 2, false, ACTION_STANDY},       {kBoss, 14, false, ACTION_BEHIT2},
+        {kBoss, 12, true, ACTION_BEHIT_FLY},    {kSpikes, 4, false, ACTION_BEHIT1},
+        {kSpikes, 4, true, ACTION_BEHIT1},      {kScenery, 3, false, ACTION_BEHIT1},
         {kArmoured, 14, false, ACTION_STANDY},
     };
     start();
@@ -241,7 +244,8 @@ TEST_F(CombatTest, AFreeProjectileFliesUntilItHasItsVictimsAndBurstsOnce) {
 }
 
 TEST_F(CombatTest, AProjectileEndsOnLanding) {
-    addProjectiles(R"(position="0,60" isOnlandToRemove="1" deltaTimeToRemove="6" bomb="2")", R"(frame="99" speed="0,-8")");
+    addProjectiles(R"(position="0,60" isOnlandToRemove="1" deltaTimeToRemove="6" bomb="2")",
+                   R"(frame="99" speed="0,-8")");
     start();
     const auto arrow = launch(hero());
     EXPECT_EQ(stepUntil([&] { return arrow->wantsRemoval(); }), 6);
@@ -280,7 +284,8 @@ TEST_F(CombatTest, AWindowProjectileStandsAtTheEdgeBehindItsOwner) {
 
 TEST_F(CombatTest, ATrapStrikesOverAndOverUntilItIsBroken) {
     setHeroAttributes("atn:100");
-    addRecords("MapObject", R"(<MapObject ID="1"><TrapObject libID="8" bornPos="300,110" bornCount="1" flipX="2"/></MapObject>)");
+    addRecords("MapObject",
+               R"(<MapObject ID="1"><TrapObject libID="8" bornPos="300,110" bornCount="1" flipX="2"/></MapObject>)");
     start();
     ASSERT_EQ(battle->kind8Vec.size(), 1u);
     step(55);

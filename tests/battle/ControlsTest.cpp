@@ -139,12 +139,13 @@ TEST_F(ControlsTest, TheBossPanelStacksItsBarsAndNeverDividesByZero) {
     const struct {
         int maximum, bars, health, percent;
         bool barBelow;
-    } cases[] = {{1000, 4, 600, 40, true}, {1000, 4, 250, 0, true}, {1000, 4, 100, 40, false},
+    } cases[] = {{1000, 4, 600, 40, true},  {1000, 4, 250, 0, true},   {1000, 4, 100, 40, false},
                  {1000, 1, 600, 60, false}, {1000, 0, 600, 60, false}, {3, 5, 2, 0, true}};
     int id = 30;
     for (const auto& one : cases) {
-        addRecords("Monster", fmt::format(R"(<Monster ID="{}" personID="2" monsterType="7" attrMap="hp:{}" hpnum="{}"/>)",
-                                          id++, one.maximum, one.bars));
+        addRecords("Monster",
+                   fmt::format(R"(<Monster ID="{}" personID="2" monsterType="7" attrMap="hp:{}" hpnum="{}"/>)", id++,
+                               one.maximum, one.bars));
     }
     start();
     auto& panel = battle->add<BattleMonsterInfo>();

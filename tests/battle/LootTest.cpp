@@ -30,7 +30,8 @@ TEST_F(LootTest, AMonsterSpraysSinglePiecesThatCollectThemselves) {
 TEST_F(LootTest, PlacedLootWaitsToBeTouched) {
     waves += R"(<DorpItem itemID="5" count="3" pos="500,140"/><DorpItem itemID="404" count="1"/>)";
     addRecords("Drop", R"(<DropLib ID="1"><DropItems weight="1" itemMap="1:40"/></DropLib><DropLib ID="2"/>)");
-    addRecords("MapObject", R"(<MapObject ID="1"><DropObject libID="1" bornPos="500,150"/><DropObject libID="2"/></MapObject>)");
+    addRecords("MapObject",
+               R"(<MapObject ID="1"><DropObject libID="1" bornPos="500,150"/><DropObject libID="2"/></MapObject>)");
     start();
     step(100);
     ASSERT_EQ(battle->dropVec.size(), 2u);
@@ -43,7 +44,8 @@ TEST_F(LootTest, PlacedLootWaitsToBeTouched) {
 TEST_F(LootTest, HerbsActAtOnceAndAreNotKept) {
     start();
     hero().addHP(-500);
-    for (const int herb : {kHealingHerb, kRageHerb, kMightHerb}) battle->creatDrop(item(herb), 2, {kHeroStart, 150}, false);
+    for (const int herb : {kHealingHerb, kRageHerb, kMightHerb})
+        battle->creatDrop(item(herb), 2, {kHeroStart, 150}, false);
     step();
     EXPECT_EQ(hero().health(), 700);
     EXPECT_EQ(hero().rage(), 600);

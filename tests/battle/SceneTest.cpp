@@ -38,7 +38,7 @@ protected:
         hero().addHP(-5000);
         step(81);
     }
-    void tapPortrait(int heroId) { 
+    void tapPortrait(int heroId) {
         for (const auto& node : battle->battleUI->layoutNode->children()) {
             const auto* portrait = dynamic_cast<BattleRoleInfo*>(node.get());
             if (portrait && portrait->hero().heroId() == heroId) tap(portrait->button());
@@ -123,7 +123,9 @@ TEST_F(SceneTest, EachTriggerReleasesItsMonsterInItsOwnTime) {
     waves = wave(1, 400, {1, 2, 3, 4});
     start();
     hero().setX(400);
-    const auto framesUntil = [&](std::size_t count) { return stepUntil([&] { return battle->monsterVec.size() == count; }); };
+    const auto framesUntil = [&](std::size_t count) {
+        return stepUntil([&] { return battle->monsterVec.size() == count; });
+    };
     EXPECT_EQ(framesUntil(1), 2 + 10);
     EXPECT_EQ(battle->monsterVec.front()->position().x, 750);
     EXPECT_EQ(framesUntil(2), 50);
@@ -147,7 +149,8 @@ TEST_F(SceneTest, BrokenContentIsLoggedAndSkipped) {
 }
 
 TEST_F(SceneTest, ADialogueTypesWholeCharactersAndHoldsTheFight) {
-    addRecords("BattleTalk", R"(<BattleTalk ID="1"><TalkString str="né ça va bien"/><TalkString str="Onward"/></BattleTalk>)");
+    addRecords("BattleTalk",
+               R"(<BattleTalk ID="1"><TalkString str="né ça va bien"/><TalkString str="Onward"/></BattleTalk>)");
     waves = wave(1, 400, {}, R"(battleTalk="1")") + wave(2, 1500, {});
     start();
     hero().setX(400);
@@ -170,7 +173,8 @@ TEST_F(SceneTest, ADialogueTypesWholeCharactersAndHoldsTheFight) {
 }
 
 TEST_F(SceneTest, ABossEntersWithItsWaveAndTakesItAlong) {
-    addRecords("BornMonster", R"(<BornLib ID="2"><MonsterBorn monsterID="5" bornType="1" bornTypeParam="2"/></BornLib>)");
+    addRecords("BornMonster",
+               R"(<BornLib ID="2"><MonsterBorn monsterID="5" bornType="1" bornTypeParam="2"/></BornLib>)");
     waves = wave(1, 200, {kBoss, kBoss, kGrunt, 2}) + wave(2, 1500, {});
     start();
     EXPECT_NEAR(stepUntil([&] { return !battle->monsterVec.empty(); }), 40, 2);

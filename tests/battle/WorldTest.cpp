@@ -77,7 +77,8 @@ TEST_F(WorldTest, ARunnerKeepsItsFeetOverAHill) {
 }
 
 TEST_F(WorldTest, AJumpRisesThroughAPlatformAndLandsOnIt) {
-    obstacles = R"(<Obstacles ID="1" type="4" rect="100,220,200,20"/> <Obstacles ID="2" type="3" rect="400,260,200,80"/>)";
+    obstacles =
+        R"(<Obstacles ID="1" type="4" rect="100,220,200,20"/> <Obstacles ID="2" type="3" rect="400,100,200,240"/>)";
     start();
     jumpAndLand();
     EXPECT_EQ(hero().position().y, 240);
