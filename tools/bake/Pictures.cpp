@@ -49,16 +49,23 @@ Bitmap Pictures::Frame::render(double density) const {
 }
 
 void Pictures::add(const Element& source) {
-    if (source.name != "svgs") return addFile(source);
-    for (const Element& svg : source.children) addFile(svg);
+    if (source.name != "svgs") return addFile(source, {});
+    std::string common;
+    for (const Element& child : source.children) {
+        if (child.name == "style" || child.name == "defs") {
+            common += child.print();
+        } else {
+            addFile(child, common);
+        }
+    }
 }
 
-void Pictures::addFile(const Element& svg) {
+void Pictures::addFile(const Element& svg, const std::string& common) {
     if (svg.name != "svg") throw Error(svg.place, "expected <svg>");
     const double density = svg.number("density", 1);
     if (density <= 0) throw Error(svg.place, "the density must be above 0");
 
-    const auto shared = std::make_shared<std::string>();
+    const auto shared = std::make_shared<std::string>(common);
     for (const Element& child : svg.children) {
         if (child.name != "frame") {
             *shared += child.print();

@@ -35,7 +35,7 @@ private:
         std::vector<Frame> frames;
     };
 
-    void addFile(const Element& svg);
+    void addFile(const Element& svg, const std::string& common);
     static Frame readFrame(const Element& frame, const Element& svg);
     static Job pictureJob(const Frame& frame);
     static Job sheetJob(const std::string& name, const Sheet& sheet);
