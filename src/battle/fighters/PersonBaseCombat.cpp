@@ -201,6 +201,7 @@ bool PersonBase::beginDeath() {
 
 void PersonBase::riseAgain() {
     fallen_ = wantsRemoval_ = false;
+    canBeHit_ = person_->unBeHit == 0;
     attackEndAction();
     addHP(maxHealth());
     actionGetUp();

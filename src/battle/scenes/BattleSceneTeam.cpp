@@ -43,6 +43,7 @@ void relieve(PersonBase* previous, PersonBase& next) {
     next.setPosition(previous->position());
     next.lastPos = previous->position();
     next.setUnitFlipX(previous->facesLeft());
+    next.setBehitRect();
 }
 
 }  // namespace
