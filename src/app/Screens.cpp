@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "battle/scenes/BattleScene.h"
+#include "screens/LayerButtonTips.h"
 #include "screens/LayerSoundSet.h"
 #include "shell/ScreenTable.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 void registerPanels(ScreenTable& table) {
     table.panels[PanelId::SoundSet] = {LayerSoundSet::create};
+    table.tipsLayers[PanelId::ButtonTips] = {LayerButtonTips::create};
 }
 
 void registerBattles(ScreenTable& table) {

@@ -120,8 +120,8 @@ void UIBase::enableOutlineChildrens(Node& node) {
     ToolUtil::EnableOutlineChildrens(node);
 }
 
-void UIBase::setBlackBG(bool withPicture) {
-    const auto modalLayer = make<ColorLayer>(Color{0, 0, 0, 0});
+void UIBase::setBlackBG(bool withPicture, int shadeOpacity) {
+    const auto modalLayer = make<ColorLayer>(Color{0, 0, 0, static_cast<std::uint8_t>(shadeOpacity)});
     modalLayer->setPosition(-windowSize().centre());
     if (withPicture) {
         Sprite& backdrop = modalLayer->add<Sprite>("BigJPG/background.jpg");

@@ -62,8 +62,8 @@ protected:
     std::vector<engine::Button*> buttons() const;
     static void enableOutlineChildrens(engine::Node& node);
 
-    // Makes the panel modal, optionally over the backdrop picture.
-    void setBlackBG(bool withPicture);
+    // Makes the panel modal, optionally over the backdrop picture and a black shade.
+    void setBlackBG(bool withPicture, int shadeOpacity = 0);
     void enableEvent();
 
     void openActionCallBack();
