@@ -84,6 +84,8 @@ private:
             if (child.name == "t:if") {
                 lastTest = scope.value(child, "test").isTrue();
                 if (*lastTest) enclosed(child, scope, out);
+            } else if (child.name == "t:scope") {
+                enclosed(child, scope, out);
             } else if (child.name == "t:else") {
                 if (!previousTest) throw Error(child.place, "<t:else> must follow a <t:if>");
                 if (!*previousTest) enclosed(child, scope, out);
