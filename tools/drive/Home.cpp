@@ -1,0 +1,68 @@
+// Commands that arrange the home screen and the player's belongings.
+#include "config/tables/CopyConfig.h"
+#include "config/tables/ItemConfig.h"
+#include "db/Bag.h"
+#include "db/LocalDBManager.h"
+#include "db/records/DBPoint.h"
+#include "db/records/DBUser.h"
+#include "drive/Driver.h"
+#include "engine/scene/Stage.h"
+#include "shell/GameManager.h"
+#include "shell/MainScene.h"
+#include "shell/PanelManager.h"
+
+using namespace pelmora;
+
+namespace drive {
+namespace {
+
+void goHome(Driver& driver, const Arguments&) {
+    GameManager& game = *GameManager::sharedInstance();
+    const auto hasStarted = [&] {
+        return game.sceneLayer && !engine::stage().isFading() && LocalDBManager::sharedInstance()->isLoaded();
+    };
+    if (!driver.stepUntil(hasStarted)) throw Error("the game has not started");
+    DBUser::sharedInstance()->setTiroId("TIRO_END");
+    MainScene::s_bFirstIn = false;
+    game.replaceScene(KSceneType::Main);
+    if (!driver.stepUntil([] { return MainScene::s_pInstance && MainScene::s_pInstance->isOpened(); })) {
+        throw Error("the home screen did not open");
+    }
+}
+
+void give(Driver&, const Arguments& arguments) {
+    if (!ItemConfig::sharedInstance()->getItemConfig(arguments.number(0))) throw Error("there is no such item");
+    addItemToBag(arguments.number(0), arguments.number(1), arguments.count() > 2);
+}
+
+void open(Driver& driver, const Arguments& arguments) {
+    const engine::Weak<UIBase> panel =
+        engine::refTo(PanelManager::sharedInstance()->openPanel(arguments.number(0), arguments.number(1, 0)));
+    driver.stepUntil([&] { return panel.expired() || panel.lock()->isOpened(); });
+}
+
+void markCleared(Driver&, const Arguments& arguments) {
+    constexpr int kAllStars = 3;
+    const CopyConfig& stages = *CopyConfig::sharedInstance();
+    const auto* last = stages.getStage(arguments.number(0), arguments.number(1), arguments.number(2));
+    if (!last || last->level < 1) throw Error("there is no such campaign stage");
+    for (int level = 1; level <= last->level; ++level) {
+        for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
+            for (int id = 1; id <= kStagesPerChapter; ++id) {
+                const auto* stage = stages.getStage(level, chapter, id);
+                if (stage) DBPoint::sharedInstance()->setPointStar(stage, kAllStars);
+                if (stage == last) return;
+            }
+        }
+    }
+}
+
+const Commands commands{
+    {"home", "set-up: marks the course finished and shows the home screen with nothing over it", goHome},
+    {"give ITEM N [tips]", "set-up: adds to the bag or wallet, with its tip when asked", give},
+    {"open PANEL [ARG]", "set-up: opens a panel as its button would, locks included", open},
+    {"cleared LEVEL CHAPTER POINT", "set-up: records every campaign stage up to that one as won", markCleared},
+};
+
+}  // namespace
+}  // namespace drive
