@@ -9,6 +9,9 @@ namespace pelmora {
 namespace {
 
 void registerPanels(ScreenTable& table) {
+    table.setConfirmAction = [](UIBase& dialog, std::function<void()> action) {
+        static_cast<LayerButtonTips&>(dialog).setConfirmCallback(std::move(action));
+    };
     table.panels[PanelId::SoundSet] = {LayerSoundSet::create};
     table.tipsLayers[PanelId::ButtonTips] = {LayerButtonTips::create};
 }

@@ -6,8 +6,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Layout.h"
+#include "shell/LoadScene.h"
+#include "shell/MainScene.h"
 #include "shell/PanelManager.h"
 #include "shell/ScreenTable.h"
+#include "shell/UIAnimationCache.h"
+#include "shell/tips/SceneLayerTop.h"
 
 namespace pelmora {
 using namespace engine;
@@ -47,6 +51,11 @@ Ref<Node> createBattle(const CopyCheckPoint_t& record) {
     return create && *create ? (*create)(record.level, record.chapter, record.ID) : nullptr;
 }
 
+void addTipsOverlay(Node& topLayer) {
+    constexpr int kTipsTag = 1;
+    if (!topLayer.child(kTipsTag)) topLayer.add<SceneLayerTop>().setTag(kTipsTag);
+}
+
 // Layouts hold frames and frames hold textures, so this order frees them all in one pass.
 void purgeUnusedResources() {
     logInfo("GameManager::replaceScene 13");
@@ -59,13 +68,17 @@ void purgeUnusedResources() {
 
 }  // namespace
 
-GameManager::~GameManager() = default;
+GameManager::~GameManager() {
+    UIAnimationCache::destoyInstance();
+}
 
 bool GameManager::init() {
     for (const auto& [key, probeFrame] : kSharedSheets) {
         spriteFrames().addSheet(resource(key));
         if (const auto probe = spriteFrames().find(resource(probeFrame))) spriteFrames().pinFramesOf(*probe->texture);
     }
+    UIAnimationCache::createInstance()->beginSpace("default");
+    UIAnimationCache::createInstance()->registerAni("effect_level");
     textures().load(kRipplePicture);
     return true;
 }
@@ -78,6 +91,7 @@ void GameManager::runSceneLoad() {
     topLayer->setZ(kTopLayerZ);
     PanelManager::sharedInstance()->setPanelRoot(refTo(sceneLayer));
     sceneLayer->addChild(createScreen(KSceneType::Load, nullptr));
+    addTipsOverlay(*topLayer);
 
     rippleListener_ = stage().touches().addFixedListener(
         kRipplePriority, {.began = [this](const Touch& touch) { return onTouchBegan(touch); },
@@ -112,6 +126,11 @@ Node* GameManager::replaceScene(KSceneType type, const CopyCheckPoint_t* record)
 }
 
 Ref<Node> GameManager::createScreen(KSceneType type, const CopyCheckPoint_t* record) {
+    if (type == KSceneType::Load) return LoadScene::create();
+    if (type == KSceneType::Main) {
+        addTipsOverlay(*topLayer);
+        return MainScene::create(record);
+    }
     if (type != KSceneType::Battle) return nullptr;
 
     Ref<Node> battle = record ? createBattle(*record) : nullptr;

@@ -136,7 +136,8 @@ bool MainScene::init() {
 
 void MainScene::onEnter() {
     UIBase::onEnter();
-    if (std::exchange(s_bFirstOpenGift, false)) screenTable().openGift(GiftbagConfig::getInstance()->open().getGiftbag());
+    if (std::exchange(s_bFirstOpenGift, false))
+        screenTable().openGift(GiftbagConfig::getInstance()->open().getGiftbag());
 }
 
 void MainScene::placeHeroes() {

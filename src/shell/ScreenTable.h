@@ -14,6 +14,7 @@ class Node;
 namespace pelmora {
 
 class UIBase;
+struct Giftbag_t;
 
 struct ScreenTable {
     struct Panel {
@@ -28,6 +29,14 @@ struct ScreenTable {
     std::map<int, Panel> tipsLayers;
     CreateBattle campaignBattle;
     std::map<SpecialBattle, CreateBattle> specialBattles;
+
+    // What the home screen and the item popup ask of particular panels.
+    std::function<void(const Giftbag_t*)> showGiftbag = [](const Giftbag_t*) {};
+    std::function<void(const Giftbag_t*)> openGift = [](const Giftbag_t*) {};  // only while offers are switched on
+    std::function<bool()> hasOnlineReward = [] { return false; };
+    std::function<bool()> isStageMapOpen = [] { return false; };
+    std::function<void(const CopyCheckPoint_t*)> tipPoint = [](const CopyCheckPoint_t*) {};
+    std::function<void(UIBase& dialog, std::function<void()>)> setConfirmAction = [](UIBase&, const auto&) {};
 };
 
 inline ScreenTable& screenTable() {

@@ -6,6 +6,7 @@
 #include "db/records/DBPoint.h"
 #include "db/records/DBUser.h"
 #include "drive/Driver.h"
+#include "drive/Nodes.h"
 #include "engine/scene/Stage.h"
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
@@ -16,13 +17,15 @@ using namespace pelmora;
 namespace drive {
 namespace {
 
+constexpr const char* kCourseFinished = "2031";
+
 void goHome(Driver& driver, const Arguments&) {
     GameManager& game = *GameManager::sharedInstance();
     const auto hasStarted = [&] {
         return game.sceneLayer && !engine::stage().isFading() && LocalDBManager::sharedInstance()->isLoaded();
     };
     if (!driver.stepUntil(hasStarted)) throw Error("the game has not started");
-    DBUser::sharedInstance()->setTiroId("TIRO_END");
+    DBUser::sharedInstance()->setTiroId(kCourseFinished);
     MainScene::s_bFirstIn = false;
     game.replaceScene(KSceneType::Main);
     if (!driver.stepUntil([] { return MainScene::s_pInstance && MainScene::s_pInstance->isOpened(); })) {
@@ -56,6 +59,11 @@ void markCleared(Driver&, const Arguments& arguments) {
         }
     }
 }
+
+const OpeningCheck panelIsOpening([](engine::Node& node) {
+    const auto* panel = dynamic_cast<const UIBase*>(&node);
+    return panel && !panel->isOpened();
+});
 
 const Commands commands{
     {"home", "set-up: marks the course finished and shows the home screen with nothing over it", goHome},

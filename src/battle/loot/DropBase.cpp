@@ -9,6 +9,7 @@
 #include "config/tables/ResourcesConfig.h"
 #include "config/values/Arithmetic.h"
 #include "engine/scene/Sprite.h"
+#include "shell/UIAnimationCache.h"
 #include "shell/services/AudioResource.h"
 
 using namespace engine;
@@ -44,6 +45,11 @@ bool DropBase::touchesHero() const {
 
 void DropBase::showPickUp(std::string_view sound) {
     playSound(sound);
+    Sprite* sparkle = UIAnimationCache::createInstance()->playAniByNode(kPickUpAnimation, false, *parent());
+    if (!sparkle) return;
+    sparkle->setPosition(position());
+    sparkle->setScale(0.7f);
+    sparkle->setOpacity(180);
 }
 
 bool DropBase::isKeepsake() const {

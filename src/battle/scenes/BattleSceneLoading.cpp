@@ -23,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Digits.h"
+#include "shell/UIAnimationCache.h"
 #include "shell/services/AudioResource.h"
 #include "shell/services/SDKManager.h"
 
@@ -32,6 +33,7 @@ namespace pelmora {
 
 namespace {
 
+constexpr char kAnimationSpace[] = "BattleSceneBase";
 constexpr int kSpareHitNumbers = 20;
 constexpr float kHudTop = 585;
 constexpr float kPortraitSpacing = 100;
@@ -186,10 +188,13 @@ void BattleSceneBase::placeLoot() {
     for (const DropItem_t& placed : checkpoint->placedItems) {
         creatDrop(ItemConfig::sharedInstance()->expectItem(placed.itemID), placed.count, placed.pos, false);
     }
+    UIAnimationCache::createInstance()->beginSpace(kAnimationSpace);
+    UIAnimationCache::createInstance()->registerAni(kPickUpAnimation);
     animationSpaceOpen_ = true;
 }
 
 void BattleSceneBase::clearVectores() {
+    if (animationSpaceOpen_) UIAnimationCache::createInstance()->endSpace(kAnimationSpace);
     animationSpaceOpen_ = false;
     AudioResource::shareAudioResource()->clear();
 

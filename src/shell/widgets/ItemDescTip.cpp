@@ -57,7 +57,8 @@ constexpr Color kUnavailable{166, 166, 166};
 
 }  // namespace
 
-ItemDescTip::ItemDescTip(bool modal) : UIBase(PanelId::ItemDescTip, "UINode/Community/ItemDescTip.csb"), modal_(modal) {}
+ItemDescTip::ItemDescTip(bool modal)
+    : UIBase(PanelId::ItemDescTip, "UINode/Community/ItemDescTip.csb"), modal_(modal) {}
 
 bool ItemDescTip::init() {
     if (!UIBase::init()) return false;

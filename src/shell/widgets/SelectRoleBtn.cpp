@@ -40,7 +40,8 @@ void SelectRoleBtn::setRoleID(int heroId) {
     hero_ = DBRole::sharedInstance()->getRowDataByID(heroId);
     setTag(kTagBase + heroId);
     setName("roleBtn_" + std::to_string(heroId));
-    if (const auto* hero = MonsterConfig::sharedInstance()->getHeroConfig(heroId)) head_->setImage(resource(hero->icon));
+    if (const auto* hero = MonsterConfig::sharedInstance()->getHeroConfig(heroId))
+        head_->setImage(resource(hero->icon));
     DBRoleLockRefresh();
 }
 
