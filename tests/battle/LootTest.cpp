@@ -2,6 +2,7 @@
 #include "BattleFixture.h"
 #include "battle/loot/DropBase.h"
 #include "config/tables/ItemConfig.h"
+#include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Stage.h"
 
 namespace pelmora::test {
@@ -77,8 +78,10 @@ TEST_F(LootTest, DamageNumbersAreReusedAndThePoolsGoWithTheBattle) {
         EXPECT_EQ(battle->hitNumLabelPool.size(), 25u);
     }
     hero().changeHP(-1, false);
+    EXPECT_TRUE(engine::animations().contains(kPickUpAnimation));
     engine::stage().runScene(nullptr);
     EXPECT_EQ(battle->hitNumLabelPool.size(), 0u);
+    EXPECT_FALSE(engine::animations().contains(kPickUpAnimation));
 
     const engine::Weak<engine::Node> left = std::exchange(battle, nullptr);
     EXPECT_TRUE(left.expired());

@@ -18,6 +18,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "shell/NodeUtil.h"
+#include "shell/course/TutorialNode.h"
 
 using namespace engine;
 
@@ -155,11 +156,10 @@ void BattleUI::setAngryNum(float percent) {
     if (percent < 1) angryBtn->removeChild(kRageHintTag);
     if (!full || angryBtn->child(kRageHintTag)) return;
 
-    auto& hint = angryBtn->add<Sprite>(resource("cpp_tutorial_touch"));
-    hint.setTag(kRageHintTag);
-    hint.setPosition(angryBtn->size().centre());
-    hint.setScale(0);
-    hint.run(act::forever(act::sequence(act::scaleTo(0.5f, 0.6f), act::scaleTo(0, 0))));
+    const auto hint = TutorialNode::createTipAni();
+    hint->setTag(kRageHintTag);
+    hint->setPosition(angryBtn->size().centre());
+    angryBtn->addChild(hint);
 }
 
 void BattleUI::setHenshinLoadingBar(float percent) {
