@@ -2,7 +2,13 @@
 
 #include "battle/scenes/BattleScene.h"
 #include "screens/LayerButtonTips.h"
+#include "screens/LayerReCast.h"
+#include "screens/LayerRole.h"
+#include "screens/LayerSell.h"
+#include "screens/LayerSkill.h"
+#include "screens/LayerSkillDesc.h"
 #include "screens/LayerSoundSet.h"
+#include "screens/LayerStrengthen.h"
 #include "shell/ScreenTable.h"
 
 namespace pelmora {
@@ -12,7 +18,13 @@ void registerPanels(ScreenTable& table) {
     table.setConfirmAction = [](UIBase& dialog, std::function<void()> action) {
         static_cast<LayerButtonTips&>(dialog).setConfirmCallback(std::move(action));
     };
+    table.panels[PanelId::Role] = {LayerRole::create, LayerRole::checkRedDot};
+    table.panels[PanelId::Skill] = {LayerSkill::create, LayerSkill::checkRedDot};
+    table.panels[PanelId::Strengthen] = {LayerStrengthen::create, LayerStrengthen::checkRedDot};
+    table.panels[PanelId::ReCast] = {LayerReCast::create};
+    table.panels[PanelId::Sell] = {LayerSell::create};
     table.panels[PanelId::SoundSet] = {LayerSoundSet::create};
+    table.tipsLayers[PanelId::SkillDesc] = {LayerSkillDesc::create};
     table.tipsLayers[PanelId::ButtonTips] = {LayerButtonTips::create};
 }
 

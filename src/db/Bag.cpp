@@ -31,8 +31,7 @@ bool isOwned(const ItemConfig_t& item, int count) {
 }
 
 void announceGift(const ItemConfig_t& item, int count) {
-    std::string name = word(item.name);
-    if (const auto lineBreak = name.find('\n'); lineBreak != name.npos) name.erase(lineBreak, 1);
+    const std::string name = item.nameOnOneLine();
     shellLink().showRichTip(
         {{word("tips_itemBag_gt"), kWhite}, {name, item.qualityColor()}, {" *" + std::to_string(count), kWhite}},
         &item);
@@ -62,7 +61,7 @@ bool addItemToBag(int itemId, int count, bool tips) {
 
 bool addItemsToBag(ItemMap items, bool tips, float factor) {
     for (const auto& [id, item] : items) {
-        addItemToBag(id, truncateToInt(std::ceil(static_cast<float>(item.count.getInt()) * factor)), tips);
+        addItemToBag(id, scaledCount(item.count.getInt(), factor), tips);
     }
     return true;
 }

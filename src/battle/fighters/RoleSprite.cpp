@@ -77,10 +77,10 @@ void RoleSprite::changeAttr() {
 
 void RoleSprite::readSkillLevels() {
     auto& roles = *DBRole::sharedInstance();
-    SkillLevels stored = roles.getSkillsLV(roles.getRowDataByID(heroId()));
+    const Row row = roles.getRowDataByID(heroId());
     for (int index = 1; index <= kTransformationSkill; ++index) {
         const Skill_t* skill = SkillConfig::sharedInstance()->getSkillConfig(skillIdOf(heroId(), index));
-        if (skill) skillLevels_[index] = skill->getLevel(std::max(stored[index].getInt(), 1));
+        if (skill) skillLevels_[index] = skill->getLevel(roles.skillLevel(row, index));
     }
 }
 

@@ -66,6 +66,12 @@ const ItemConfig_t* ItemConfig::expectItem(int id) const {
     return item;
 }
 
+std::string ItemConfig_t::nameOnOneLine() const {
+    std::string text = word(name);
+    if (const auto lineBreak = text.find('\n'); lineBreak != text.npos) text.erase(lineBreak, 1);
+    return text;
+}
+
 Color ItemConfig_t::qualityColor() const {
     return static_cast<std::size_t>(quality) < g_qualityColor.size() ? g_qualityColor[quality] : kWhite;
 }

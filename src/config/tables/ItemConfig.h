@@ -54,10 +54,13 @@ struct ItemConfig_t {
     float hueColor = 0;
     engine::Color setColor;
 
+    // Its name as the player reads it, without the line break that fits it under an icon.
+    std::string nameOnOneLine() const;
     // The colour of its name.
     engine::Color qualityColor() const;
-    // Whether it may advance now; shows a tip when a level is too low.
-    bool isQualityNext() const;
+    // Whether it may advance now; shows a tip when a level is too low. The strengthen level is that of the given
+    // bag row, or without one that of the first piece of this item.
+    bool isQualityNext(int rowId = 0) const;
 };
 
 class ItemConfig : public SharedInstance<ItemConfig> {

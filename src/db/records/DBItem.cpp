@@ -128,12 +128,7 @@ void DBItem::deleteItem(Row row, int count, bool sell) {
     if (sell && item) DBUser::sharedInstance()->addGold(cappedProduct(taken, item->sellGold.getInt()));
     if (subItemCountByData(row, taken) > 0) return;
 
-    DBRole& heroes = *DBRole::sharedInstance();
-    for (const Row& hero : heroes.rows()) {
-        const int heroId = DBRole::heroIdOf(hero);
-        if (item && heroes.isItemEquipToRole(heroId, item->partsType, row->id()))
-            heroes.setSlot(heroId, item->partsType, 0);
-    }
+    if (item) DBRole::sharedInstance()->takeOffEveryone(item->partsType, row->id());
     LocalDBManager::sharedInstance()->DeleteDB(kTable, row, kAtOnce);
 }
 

@@ -120,6 +120,10 @@ SkillLevels DBRole::getSkillsLV(const Row& row) const {
     return levels;
 }
 
+int DBRole::skillLevel(const Row& row, int index) const {
+    return std::max(getSkillsLV(row)[index].getInt(), 1);
+}
+
 void DBRole::setSkillsLV(const Row& row, const SkillLevels& levels) {
     if (!row) return;
     std::string entries;
@@ -147,6 +151,12 @@ void DBRole::setSlot(int heroId, int slot, int rowId) {
     WornParts parts = getParts(row);
     parts[slot] = rowId;
     setParts(row, parts);
+}
+
+void DBRole::takeOffEveryone(int slot, int rowId) {
+    for (const Row& hero : rows()) {
+        if (isItemEquipToRole(heroIdOf(hero), slot, rowId)) setSlot(heroIdOf(hero), slot, 0);
+    }
 }
 
 bool DBRole::isItemEquipToRole(int heroId, int slot, int rowId) const {

@@ -21,7 +21,7 @@ struct RoleLevel_t {
     int percent = 0;
 };
 
-using SkillLevels = std::map<int, GInt>;  // by skill id
+using SkillLevels = std::map<int, GInt>;  // by the skill's index
 using WornParts = std::map<int, int>;     // bag row ids by slot; 0 is an empty slot
 
 // A row may be null: it then reads as empty and changes nothing.
@@ -46,11 +46,15 @@ public:
     std::vector<int> getRoleVecID() const;
 
     SkillLevels getSkillsLV(const Row& row) const;
+    // At least 1.
+    int skillLevel(const Row& row, int index) const;
     void setSkillsLV(const Row& row, const SkillLevels& levels);
 
     WornParts getParts(const Row& row) const;
     void setParts(const Row& row, const WornParts& parts);
     void setSlot(int heroId, int slot, int rowId);
+    // Empties that slot of whichever hero has the bag row in it.
+    void takeOffEveryone(int slot, int rowId);
     bool isItemEquipToRole(int heroId, int slot, int rowId) const;
     // The item in the hero's weapon slot, or null.
     const ItemConfig_t* getPartsConfig(int heroId) const;

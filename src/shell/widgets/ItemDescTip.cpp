@@ -109,9 +109,7 @@ void ItemDescTip::refreshTip() {
     icon_->setPosition(holder.size().centre());
     icon_->clickable = false;
 
-    std::string name = word(item_->name);
-    if (const auto lineBreak = name.find('\n'); lineBreak != std::string::npos) name.erase(lineBreak, 1);
-    root().need<Text>(kName).setText(name);
+    root().need<Text>(kName).setText(item_->nameOnOneLine());
     root().need<Text>(kName).setColor(item_->qualityColor());
 
     const bool equipment = item_->type == kItemType::Equipment;
@@ -128,6 +126,9 @@ void ItemDescTip::showProps() {
     setShowOperationBtn(inBag);
     root().need<Button>(kSellButton).setTitle(word("sell"));
     root().need<Button>(kUseButton).setTitle(word(item_->openid != 0 ? "openbx" : "use"));
+    // Either would destroy the item for nothing.
+    root().need<Button>(kSellButton).setEnabled(item_->sellGold.getInt() > 0);
+    root().need<Button>(kUseButton).setEnabled(item_->openid != 0 || !item_->use.empty());
     slider().setVisible(inBag);
     if (!inBag) return;
     slider().setPercent(100 / std::max(count(), 1));
@@ -157,7 +158,7 @@ void ItemDescTip::showOwnership() {
     root().need(kEquipmentPage).need<Text>(kStrengthen).setText(level > 0 ? fmt::format(" +{}", level) : "");
     setShowOperationBtn(row_ != nullptr);
     if (!row_) return;
-    const bool worn = DBRole::sharedInstance()->isItemEquipToRole(item_->owner, item_->partsType, row_->id());
+    const bool worn = DBRole::sharedInstance()->isItemEquipToRole(wearerOf(*item_), item_->partsType, row_->id());
     root().need<Button>(kSellButton).setTitle(word("sell"));
     root().need<Button>(kUseButton).setTitle(word(worn ? "discharge" : "charge"));
     root().need<Text>(kWornState).setText(word(worn ? "yzb" : "wzb"));

@@ -34,7 +34,7 @@ void ItemDescTipEx::build(const Row& row, const ItemConfig_t& item, bool showOpe
     backdrop.setOpacity(200);
     if (backdrop.size().width < windowSize().width) backdrop.setSize(windowSize());
 
-    const Row worn = wornInSlot(item.owner, item.partsType);
+    const Row worn = wornInSlot(wearerOf(item), item.partsType);
     ItemDescTip& left = addPopup(kWornTag, -1);
     if (worn) left.setItemData(worn);
     left.setVisible(worn != nullptr);

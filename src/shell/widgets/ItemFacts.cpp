@@ -1,11 +1,17 @@
 #include "shell/widgets/ItemFacts.h"
 
+#include "config/tables/ItemConfig.h"
 #include "config/tables/LanguageConfig.h"
 #include "config/values/GameFormula.h"
 #include "db/records/DBItem.h"
 #include "db/records/DBRole.h"
+#include "shell/widgets/UIPackageManager.h"
 
 namespace pelmora {
+
+int wearerOf(const ItemConfig_t& item) {
+    return item.owner != 0 ? item.owner : UIPackageManager::getInstance()->package().heroId;
+}
 
 Row wornInSlot(int heroId, int slot) {
     const DBRole& heroes = *DBRole::sharedInstance();

@@ -6,6 +6,10 @@
 
 namespace pelmora {
 
+struct ItemConfig_t;
+
+// The hero a piece would go on: its owner, or for one that fits anyone, the hero whose bag is on show.
+int wearerOf(const ItemConfig_t& item);
 // The bag row that a hero wears in a slot, or null.
 Row wornInSlot(int heroId, int slot);
 // The power score of a piece.

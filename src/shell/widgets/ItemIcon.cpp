@@ -103,7 +103,7 @@ void ItemIcon::buttonClick() {
 void ItemIcon::openPopup() const {
     const PanelManager& panels = *PanelManager::sharedInstance();
     const bool owned = row_ && row_->id() > 0;
-    const Row worn = owned && isEquipment() ? wornInSlot(item_->owner, item_->partsType) : nullptr;
+    const Row worn = owned && isEquipment() ? wornInSlot(wearerOf(*item_), item_->partsType) : nullptr;
     if (worn && worn != row_) {
         panels.addToPanelRoot(ItemDescTipEx::create(row_, item_, showOperationButtons), PanelManager::kTipsZ);
         return;

@@ -38,9 +38,7 @@ void UIPackage::resize(int count, bool refresh) {
         if (refresh) cells_.back()->refreshIcon();
     }
     for (ItemIcon* cell : cells_) cell->setVisible(false);
-    if (count > 0 || !selectedCell) return;
-    selectedCell->setSelected(false);
-    selectedCell = nullptr;
+    if (count == 0) select(nullptr);
 }
 
 void UIPackage::setItems(const std::vector<Row>& rows, const Compare& compare) {
@@ -69,10 +67,14 @@ void UIPackage::fillCell(ItemIcon& cell, const Row& row, const Compare& compare)
     if (better) compare(cell.item()->partsType, worn);
 }
 
-void UIPackage::callback_itemClick(ItemIcon& cell) {
+void UIPackage::select(ItemIcon* cell) {
     if (selectedCell) selectedCell->setSelected(false);
-    selectedCell = &cell;
-    cell.setSelected(true);
+    selectedCell = cell;
+    if (cell) cell->setSelected(true);
+}
+
+void UIPackage::callback_itemClick(ItemIcon& cell) {
+    select(&cell);
     if (const auto click = itemClick) click(cell);
 }
 

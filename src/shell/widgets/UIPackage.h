@@ -28,6 +28,9 @@ public:
     ItemIcon* getItem(int itemId) const;
     ItemIcon* getItem(const std::string& cellName) const;
 
+    // Moves the selection frame to a cell, or takes it away for null.
+    void select(ItemIcon* cell);
+
     // Start and stop showing the page buttons.
     void startTouch();
     void endTouch();

@@ -1,0 +1,19 @@
+// A price of up to two items, shown in the pictures "needItemK" and the texts "needNumK" below a node.
+#pragma once
+
+#include <string_view>
+
+#include "config/values/ItemMap.h"
+
+namespace engine {
+class Node;
+}
+
+namespace pelmora {
+
+// Slots that the price does not fill are hidden. Each slot's button, named `buttonPrefix` and K, remembers its item.
+void showCost(engine::Node& view, const ItemMap& cost, std::string_view buttonPrefix);
+// Leads to where the item of a slot's button is found.
+void goToCostSource(const engine::Node& button);
+
+}  // namespace pelmora
