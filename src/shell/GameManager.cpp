@@ -10,6 +10,7 @@
 #include "shell/MainScene.h"
 #include "shell/PanelManager.h"
 #include "shell/ScreenTable.h"
+#include "shell/course/TiroCourse.h"
 #include "shell/UIAnimationCache.h"
 #include "shell/tips/SceneLayerTop.h"
 
@@ -19,6 +20,8 @@ using namespace engine;
 namespace {
 
 constexpr int kTopLayerZ = 1000;
+constexpr int kCourseTag = 1000;
+constexpr int kCourseZ = 10000;
 constexpr int kRippleZ = 1000000;
 constexpr int kRipplePriority = -1;
 constexpr const char* kRipplePicture = "effectPlist/effect_dianji.png";
@@ -139,6 +142,13 @@ Ref<Node> GameManager::createScreen(KSceneType type, const CopyCheckPoint_t* rec
     if (record) logError("no battle for stage %d-%d-%d", record->level, record->chapter, record->ID);
     if (!record) logError("no battle without a stage record");
     return createScreen(KSceneType::Main, nullptr);
+}
+
+void GameManager::tiroCourse() {
+    if (TiroCourse::s_tiroCourse) return;
+    const auto course = TiroCourse::create();
+    if (course) course->setTag(kCourseTag);
+    topLayer->addChild(course, kCourseZ);
 }
 
 void GameManager::exit() {

@@ -23,6 +23,8 @@ public:
     // Removes the current screen and every panel, and shows another. A battle needs its stage record; the home screen
     // takes that of the battle just left, if any. Null before the game scene exists.
     engine::Node* replaceScene(KSceneType type, const CopyCheckPoint_t* record = nullptr);
+    // Starts the newbie course, unless it is finished or runs already.
+    void tiroCourse();
     // Drops every picture, when the game scene leaves the stage.
     void exit();
 

@@ -1,9 +1,29 @@
 #include "shell/course/TiroCourseTrigger.h"
 
+#include "shell/course/TiroCourse.h"
+#include "shell/course/TutorialNode.h"
+
 namespace pelmora {
 
-TiroCourseTrigger::TiroCourseTrigger() = default;
-TiroCourseTrigger::~TiroCourseTrigger() = default;
+TiroCourseTrigger::TiroCourseTrigger() {
+    if (TiroCourse::s_tiroCourse) TiroCourse::s_tiroCourse->registerTrigger(this);
+}
+
+TiroCourseTrigger::~TiroCourseTrigger() {
+    if (TiroCourse::s_tiroCourse) TiroCourse::s_tiroCourse->unregisterTrigger(this);
+}
+
+void TiroCourseTrigger::showMask(engine::Node* node, bool showSkip) {
+    if (!overlay_) return;
+    overlay_->setStencilNode(node, showSkip);
+    overlay_->setVisible(true);
+}
+
+void TiroCourseTrigger::hideMask() {
+    if (!overlay_) return;
+    overlay_->setStencilNode(nullptr, false);
+    overlay_->setVisible(false);
+}
 
 void TiroCourseTrigger::executeNext() {
     if (stepCallback_) stepCallback_(currentStep_);

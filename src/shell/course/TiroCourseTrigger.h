@@ -43,8 +43,16 @@ public:
     // The node that a step highlights.
     virtual engine::Node* getNodeByName(const std::string& /*name*/) { return nullptr; }
 
+    // Dims the screen around the node, or all of it for null, and lifts that again.
+    void showMask(engine::Node* node, bool showSkip);
+    void hideMask();
+
     Context_t* currentStep() const { return currentStep_; }
     void setCurrentStep(Context_t* step) { currentStep_ = step; }
+
+protected:
+    // Null while no course runs.
+    TutorialNode* overlay() const { return overlay_; }
 
 private:
     StepCallback stepCallback_;
