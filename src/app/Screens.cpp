@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "battle/modes/DemoBattleScene.h"
+#include "battle/modes/TiroBattleScene.h"
 #include "battle/scenes/BattleScene.h"
 #include "screens/LayerButtonTips.h"
 #include "screens/LayerReCast.h"
@@ -30,6 +32,8 @@ void registerPanels(ScreenTable& table) {
 
 void registerBattles(ScreenTable& table) {
     table.campaignBattle = BattleScene::create;
+    table.specialBattles[SpecialBattle::Tutorial] = TiroBattleScene::create;
+    table.specialBattles[SpecialBattle::Demo] = DemoBattleScene::create;
 }
 
 }  // namespace

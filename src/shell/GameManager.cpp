@@ -10,8 +10,8 @@
 #include "shell/MainScene.h"
 #include "shell/PanelManager.h"
 #include "shell/ScreenTable.h"
-#include "shell/course/TiroCourse.h"
 #include "shell/UIAnimationCache.h"
+#include "shell/course/TiroCourse.h"
 #include "shell/tips/SceneLayerTop.h"
 
 namespace pelmora {

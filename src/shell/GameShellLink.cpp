@@ -3,6 +3,7 @@
 #include "shell/MainScene.h"
 #include "shell/PanelManager.h"
 #include "shell/ScreenTable.h"
+#include "shell/course/TiroCourse.h"
 #include "shell/services/SDKManager.h"
 #include "shell/services/TimeManager.h"
 #include "shell/tips/SceneLayerTop.h"
@@ -36,6 +37,10 @@ void GameShellLink::refreshNetwork() {
 std::optional<std::time_t> GameShellLink::serverTime() const {
     const TimeManager& clock = *TimeManager::sharedInstance();
     return clock.isGetServerTime() ? std::optional<std::time_t>(clock.getServerTime()) : std::nullopt;
+}
+
+bool GameShellLink::isCourseRunning() const {
+    return TiroCourse::s_tiroCourse != nullptr;
 }
 
 std::string GameShellLink::localVersionName() const {

@@ -14,6 +14,7 @@ public:
     void refreshRedDot() override;
     void refreshNetwork() override;
     std::optional<std::time_t> serverTime() const override;
+    bool isCourseRunning() const override;
     std::string localVersionName() const override;
     void reportPurchase(int itemId, int count, int crystals) override;
 };

@@ -5,6 +5,7 @@
 #include "config/ShellLink.h"
 #include "db/LocalDBManager.h"
 #include "shell/GameManager.h"
+#include "shell/course/TiroCourse.h"
 #include "shell/services/AudioResource.h"
 #include "shell/services/HttpLoading.h"
 #include "shell/services/SDKManager.h"
@@ -38,7 +39,15 @@ void LoadScene::update(float) {
 }
 
 void LoadScene::buttonClick(Button& sender, TouchEvent) {
-    if (sender.name() == "gameBtn") GameManager::sharedInstance()->replaceScene(KSceneType::Main);
+    if (sender.name() != "gameBtn") return;
+    GameManager& game = *GameManager::sharedInstance();
+    const bool wasRunning = TiroCourse::s_tiroCourse != nullptr;
+    game.tiroCourse();
+    if (TiroCourse* course = TiroCourse::s_tiroCourse; course && !wasRunning) {
+        course->execute();
+        if (course->currentTiro() && course->currentTiro()->execute == "battle" && game.battleIsCurrent) return;
+    }
+    game.replaceScene(KSceneType::Main);
 }
 
 void LoadScene::callVersion() {

@@ -11,13 +11,12 @@
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
 #include "shell/PanelManager.h"
+#include "shell/course/TiroCourse.h"
 
 using namespace pelmora;
 
 namespace drive {
 namespace {
-
-constexpr const char* kCourseFinished = "2031";
 
 void goHome(Driver& driver, const Arguments&) {
     GameManager& game = *GameManager::sharedInstance();
@@ -25,7 +24,8 @@ void goHome(Driver& driver, const Arguments&) {
         return game.sceneLayer && !engine::stage().isFading() && LocalDBManager::sharedInstance()->isLoaded();
     };
     if (!driver.stepUntil(hasStarted)) throw Error("the game has not started");
-    DBUser::sharedInstance()->setTiroId(kCourseFinished);
+    if (TiroCourse::s_tiroCourse) TiroCourse::s_tiroCourse->removeFromParent();
+    DBUser::sharedInstance()->setTiroId(std::to_string(TiroCourse::kFinished));
     MainScene::s_bFirstIn = false;
     game.replaceScene(KSceneType::Main);
     if (!driver.stepUntil([] { return MainScene::s_pInstance && MainScene::s_pInstance->isOpened(); })) {

@@ -303,12 +303,13 @@ void BattleUI::tiroUseButton(int code) {
     }
 }
 
-void BattleUI::tiroHide() {
-    for (Node* control : std::initializer_list<Node*>{stopBtn, angryBtn, angryNode, automaticBtn, rocker, attackBtn}) {
-        control->setVisible(false);
+void BattleUI::showControls(bool shown) {
+    for (Node* control : std::initializer_list<Node*>{stopBtn, angryBtn, automaticBtn, rocker, attackBtn}) {
+        control->setVisible(shown);
     }
+    angryNode->setVisible(false);
     for (const SkillSlot& slot : slots_) {
-        if (slot.skill != kJumpSkill) slot.button->setVisible(false);
+        if (slot.skill != kJumpSkill) slot.button->setVisible(shown && slot.skill != kTransformedSkill);
     }
 }
 

@@ -50,9 +50,10 @@ public:
     // What a tap on the automatic-battle button does.
     void toggleAuto();
 
-    // For the newbie course: allows only the control of a ControlCode, or hides them all.
+    // For the newbie course: allows only the control of a ControlCode, or hides them all until shown again.
     void tiroUseButton(int code);
-    void tiroHide();
+    void tiroHide() { showControls(false); }
+    void tiroShow() { showControls(true); }
 
     // A node of the layout for the course to point at.
     Node* findControl(std::string_view name) const;
@@ -75,6 +76,7 @@ private:
 
     const SkillSlot& slotOf(int skill) const;
     engine::Button* takeButton(const std::string& name);
+    void showControls(bool shown);
     void setUpSkills();
     void setUpRage();
     void setUpRocker();
