@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "app/Screens.h"
+#include "config/tables/LanguageConfig.h"
+#include "db/LocalDBManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Stage.h"
+#include "shell/GameManager.h"
+#include "shell/GameShellLink.h"
+#include "shell/LogoScene.h"
+#include "shell/services/AudioResource.h"
+#include "shell/services/ServerProtocol.h"
+#include "shell/services/TimeManager.h"
+#include "shell/widgets/UIPackageManager.h"
 
 namespace pelmora {
 using namespace engine;
@@ -19,9 +29,26 @@ Size designSizeFor(Size frame) {
 
 }  // namespace
 
+GameApplication::~GameApplication() {
+    stage().runScene(nullptr);
+    setShellLink(nullptr);
+    UIPackageManager::deleteInstance();
+    TimeManager::purgeInstance();
+    GameManager::purgeInstance();
+    LocalDBManager::purgeInstance();
+}
+
 Failure GameApplication::start(Size framePixels) {
     stage().setWindowSize(designSizeFor(framePixels));
-    stage().runScene(make<Node>());
+    if (const std::string& error = LocalDBManager::sharedInstance()->startupError(); !error.empty()) return error;
+    static GameShellLink link;
+    setShellLink(&link);
+    layouts::setWordLookup(word);
+    http::setResponder(server::answerLocally);
+    registerScreens();
+    GameManager::sharedInstance();
+    AudioResource::shareAudioResource();
+    stage().runScene(LogoScene::create());
     return {};
 }
 

@@ -8,6 +8,8 @@ namespace pelmora {
 
 class GameApplication : public engine::Application {
 public:
+    ~GameApplication() override;
+
     engine::Failure start(engine::Size framePixels) override;
     void enterBackground() override;
     void enterForeground() override;
