@@ -3,6 +3,7 @@
 #include "config/tables/ItemConfig.h"
 #include "db/Bag.h"
 #include "db/LocalDBManager.h"
+#include "db/records/DBItem.h"
 #include "db/records/DBPoint.h"
 #include "db/records/DBUser.h"
 #include "drive/Driver.h"
@@ -11,6 +12,7 @@
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
 #include "shell/PanelManager.h"
+#include "shell/widgets/UIPackageManager.h"
 #include "shell/course/TiroCourse.h"
 
 using namespace pelmora;
@@ -44,6 +46,15 @@ void open(Driver& driver, const Arguments& arguments) {
     driver.stepUntil([&] { return panel.expired() || panel.lock()->isOpened(); });
 }
 
+void showBag(Driver&, const Arguments& arguments) {
+    if (!MainScene::s_pInstance) throw Error("the home screen is not showing");
+    UIPackageManager& lender = *UIPackageManager::getInstance();
+    lender.setPushNode(*MainScene::s_pInstance, nullptr);
+    lender.package().heroId = arguments.number(0);
+    const auto kind = static_cast<kItemType>(arguments.number(1));
+    lender.package().setItems(DBItem::sharedInstance()->getPackageItems(arguments.number(0), kind), [](int, auto&) {});
+}
+
 void markCleared(Driver&, const Arguments& arguments) {
     constexpr int kAllStars = 3;
     const CopyConfig& stages = *CopyConfig::sharedInstance();
@@ -69,6 +80,7 @@ const Commands commands{
     {"home", "set-up: marks the course finished and shows the home screen with nothing over it", goHome},
     {"give ITEM N [tips]", "set-up: adds to the bag or wallet, with its tip when asked", give},
     {"open PANEL [ARG]", "set-up: opens a panel as its button would, locks included", open},
+    {"bag HERO KIND", "set-up: shows the bag grid alone on the home screen; 1 is props, 2 equipment", showBag},
     {"cleared LEVEL CHAPTER POINT", "set-up: records every campaign stage up to that one as won", markCleared},
 };
 
