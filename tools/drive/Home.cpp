@@ -49,7 +49,9 @@ void open(Driver& driver, const Arguments& arguments) {
 void showBag(Driver&, const Arguments& arguments) {
     if (!MainScene::s_pInstance) throw Error("the home screen is not showing");
     UIPackageManager& lender = *UIPackageManager::getInstance();
-    lender.setPushNode(*MainScene::s_pInstance, nullptr);
+    engine::Node& holder = MainScene::s_pInstance->add();
+    holder.setPosition({-180, -180});
+    lender.setPushNode(holder, nullptr);
     lender.package().heroId = arguments.number(0);
     const auto kind = static_cast<kItemType>(arguments.number(1));
     lender.package().setItems(DBItem::sharedInstance()->getPackageItems(arguments.number(0), kind), [](int, auto&) {});
