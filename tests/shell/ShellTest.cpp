@@ -50,9 +50,7 @@ protected:
 TEST_F(ShellTest, ARollReportsEveryChangeAndLandsExactly) {
     auto& label = scene->add<Label>();
     auto& roller = label.add<ChangeTextNode>();
-    const struct {
-        int from, to, steps;
-    } cases[] = {{0, 5, 10}, {100, 40, 20}, {7, 123456789, 150}};
+    const struct { int from, to, steps; } cases[] = {{0, 5, 10}, {100, 40, 20}, {7, 123456789, 150}};
     for (const auto& [from, to, stepCount] : cases) {
         int total = 0;
         roller.setDefaultNumber(label, from);

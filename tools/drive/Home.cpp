@@ -12,8 +12,8 @@
 #include "shell/GameManager.h"
 #include "shell/MainScene.h"
 #include "shell/PanelManager.h"
-#include "shell/widgets/UIPackageManager.h"
 #include "shell/course/TiroCourse.h"
+#include "shell/widgets/UIPackageManager.h"
 
 using namespace pelmora;
 
