@@ -4,6 +4,8 @@
 #include "battle/modes/TiroBattleScene.h"
 #include "battle/scenes/BattleScene.h"
 #include "screens/LayerButtonTips.h"
+#include "screens/LayerGiftbag.h"
+#include "screens/LayerLiBao.h"
 #include "screens/LayerReCast.h"
 #include "screens/LayerRole.h"
 #include "screens/LayerSell.h"
@@ -30,6 +32,12 @@ void registerPanels(ScreenTable& table) {
     table.tipsLayers[PanelId::ButtonTips] = {LayerButtonTips::create};
 }
 
+void registerShops(ScreenTable& table) {
+    table.panels[PanelId::LiBao] = {LayerLiBao::create};
+    table.showGiftbag = [](const Giftbag_t* bag) { LayerGiftbag::create(bag); };
+    table.openGift = [](const Giftbag_t* bag) { LayerGiftbag::OpenGift(bag); };
+}
+
 void registerBattles(ScreenTable& table) {
     table.campaignBattle = BattleScene::create;
     table.specialBattles[SpecialBattle::Tutorial] = TiroBattleScene::create;
@@ -40,6 +48,7 @@ void registerBattles(ScreenTable& table) {
 
 void registerScreens() {
     registerPanels(screenTable());
+    registerShops(screenTable());
     registerBattles(screenTable());
 }
 

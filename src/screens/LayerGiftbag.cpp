@@ -1,13 +1,13 @@
 #include "screens/LayerGiftbag.h"
 
-#include "config/ShellLink.h"
+#include <utility>
+
 #include "config/tables/GiftbagConfig.h"
 #include "config/tables/LanguageConfig.h"
 #include "config/tables/ResourcesConfig.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "screens/widgets/Offers.h"
-#include "shell/MainScene.h"
 #include "shell/PanelManager.h"
 #include "shell/services/AudioResource.h"
 #include "shell/services/TimeManager.h"
@@ -17,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFirstPurchaseBag = 1;
 constexpr int kFirstChargeBag = 99;
 constexpr int kBackdropOpacity = 200;
 constexpr float kFullScale = 1;
@@ -54,7 +53,9 @@ bool LayerGiftbag::init() {
     root_ = &add();
     root_->setName(bag_->img);
     root_->setPosition(windowSize().centre());
-    pictureSize_ = root_->add<Sprite>(resource(bag_->img)).size();
+    Sprite& picture = root_->add<Sprite>();
+    picture.setFrame(giftbagPicture(*bag_));
+    pictureSize_ = picture.size();
 
     addCloseButton();
     addTitledButton("buyBtn", bag_->id == kFirstChargeBag ? "getfirstcharge" : "buy", kBottomRight, bag_->buyBtn);
@@ -98,7 +99,8 @@ void LayerGiftbag::addTitledButton(const char* name, const char* titleKey, Vec2 
 void LayerGiftbag::placeButton(Button& button, Vec2 corner, const GiftbagButton_t& place) {
     button.setPosition(corner * (pictureSize_.centre() - button.size().centre()) + Vec2{place.x, place.y});
     button.setScale(place.scale);
-    button.onTouch([this, scale = place.scale](Widget& sender, TouchEvent event) { btnTouchEvent(sender, event, scale); });
+    button.onTouch(
+        [this, scale = place.scale](Widget& sender, TouchEvent event) { btnTouchEvent(sender, event, scale); });
 }
 
 void LayerGiftbag::btnTouchEvent(Widget& sender, TouchEvent event, float restingScale) {
@@ -120,25 +122,20 @@ void LayerGiftbag::btnTouchEvent(Widget& sender, TouchEvent event, float resting
 
 // A shortage leaves the offer up, beneath the guide to what is missing.
 void LayerGiftbag::buy() {
-    if (takeGiftbag(*bag_)) {
-        if (bag_->id == kFirstPurchaseBag && MainScene::s_pInstance) MainScene::s_pInstance->setShouChongVisible(false);
-        shellLink().refreshRedDot();
-    } else if (!bag_->isGetbag()) {
-        return;
-    }
-    close();
+    if (takeGiftbag(*bag_) || bag_->isGetbag()) close();
 }
 
 void LayerGiftbag::close() {
     if (std::exchange(closing_, true)) return;
-    root_->run(act::sequence(act::scaleTo(0.2f, kFullScale + 0.2f), act::scaleTo(0.1f, 0),
-                             act::call([this] { leave(); })));
+    root_->run(
+        act::sequence(act::scaleTo(0.2f, kFullScale + 0.2f), act::scaleTo(0.1f, 0), act::call([this] { leave(); })));
 }
 
 void LayerGiftbag::leave() {
     if (closeAction_) closeAction_();
+    root_->removeAllChildren();
     removeFromParent();
-    dropGiftbagPicture(*bag_);
+    dropGiftbagPictures();
     offerNextBag();
 }
 

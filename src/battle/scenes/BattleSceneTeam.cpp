@@ -15,6 +15,7 @@
 #include "shell/GameManager.h"
 
 using namespace engine;
+#include "screens/LayerGiftbag.h"
 
 namespace pelmora {
 
@@ -110,8 +111,8 @@ void BattleSceneBase::offerHero(RoleSprite& hero) {
     if (shown) pauseVector();
 }
 
-bool BattleSceneBase::showGiftbag(const Giftbag_t&, Callback) {
-    return false;
+bool BattleSceneBase::showGiftbag(const Giftbag_t& bag, Callback closed) {
+    return LayerGiftbag::create(&bag, std::move(closed)) != nullptr;
 }
 
 bool BattleSceneBase::initPet(int petId) {

@@ -5,19 +5,21 @@
 #include "config/tables/ResourcesConfig.h"
 #include "db/Bag.h"
 #include "db/records/DBRole.h"
-#include "engine/gfx/SpriteFrame.h"
+#include "engine/gfx/Texture.h"
 #include "shell/GameManager.h"
+#include "shell/MainScene.h"
 
 namespace pelmora {
+using namespace engine;
 
 namespace {
 
-constexpr int kDemoLevel = 0;
-constexpr int kDemoChapter = 1;
-constexpr int kDemoPoint = 3;
+constexpr std::size_t kMostDeployedHeroes = 2;
+constexpr int kFirstPurchaseBag = 1;
 
 void handOver(const Giftbag_t& bag) {
     bag.save();
+    if (bag.id == kFirstPurchaseBag && MainScene::s_pInstance) MainScene::s_pInstance->setShouChongVisible(false);
     addItemsToBag(bag.item, true);
     if (bag.hero == 0) return;
     DBRole& roles = *DBRole::sharedInstance();
@@ -42,12 +44,20 @@ bool takeGiftbag(const Giftbag_t& bag) {
     return paid;
 }
 
-void dropGiftbagPicture(const Giftbag_t& bag) {
-    engine::spriteFrames().dropPicture(resource(bag.img));
+// Made outside the frame cache, which would keep the texture alive.
+Ref<SpriteFrame> giftbagPicture(const Giftbag_t& bag) {
+    const auto texture = textures().load(resource(bag.img));
+    if (!texture) return nullptr;
+    const Rect whole = Rect::of({}, texture->pixelSize());
+    return std::make_shared<SpriteFrame>(SpriteFrame{texture, whole.size(), whole, whole});
+}
+
+void dropGiftbagPictures() {
+    textures().purgeUnused();
 }
 
 void tryHero(int heroId) {
-    const CopyCheckPoint_t* demo = CopyConfig::sharedInstance()->findCheckPoint(kDemoLevel, kDemoChapter, kDemoPoint);
+    const CopyCheckPoint_t* demo = CopyConfig::sharedInstance()->getSpecialStage(SpecialBattle::Demo);
     if (!demo) return;
     GameManager::sharedInstance()->trialHeroId = heroId;
     GameManager::sharedInstance()->replaceScene(KSceneType::Battle, demo);
