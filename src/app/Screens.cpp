@@ -6,6 +6,8 @@
 #include "screens/LayerButtonTips.h"
 #include "screens/LayerGiftbag.h"
 #include "screens/LayerLiBao.h"
+#include "screens/LayerPoint.h"
+#include "screens/LayerPointDesc.h"
 #include "screens/LayerReCast.h"
 #include "screens/LayerRole.h"
 #include "screens/LayerSell.h"
@@ -22,6 +24,10 @@ void registerPanels(ScreenTable& table) {
     table.setConfirmAction = [](UIBase& dialog, std::function<void()> action) {
         static_cast<LayerButtonTips&>(dialog).setConfirmCallback(std::move(action));
     };
+    table.isStageMapOpen = [] { return LayerPoint::s_instance != nullptr; };
+    table.tipPoint = LayerPoint::tipPoint;
+    table.panels[PanelId::Point] = {LayerPoint::create, LayerPoint::hasStagesLeft};
+    table.panels[PanelId::PointDesc] = {LayerPointDesc::create};
     table.panels[PanelId::Role] = {LayerRole::create, LayerRole::checkRedDot};
     table.panels[PanelId::Skill] = {LayerSkill::create, LayerSkill::checkRedDot};
     table.panels[PanelId::Strengthen] = {LayerStrengthen::create, LayerStrengthen::checkRedDot};

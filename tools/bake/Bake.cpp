@@ -95,10 +95,22 @@ private:
         } else if (folder != "layouts" && folder != "fighters") {
             throw Error(root.place, "nothing is baked from XML in this folder");
         } else if (root.name == "Layouts") {
-            for (Element& layout : root.children) addLayout(layout.require("file"), layout);
+            addLayouts(root);
         } else {
             fs::path output = folder == "layouts" ? inside : path;
             addLayout(root.get("file", output.replace_extension(".csb").string()), root);
+        }
+    }
+
+    void addLayouts(Element& root) {
+        std::vector<Element> sheets;
+        for (Element& child : root.children) {
+            if (child.name == "Sheet") {
+                sheets.push_back(child);
+                continue;
+            }
+            child.children.insert(child.children.begin(), sheets.begin(), sheets.end());
+            addLayout(child.require("file"), child);
         }
     }
 

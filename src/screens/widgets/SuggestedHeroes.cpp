@@ -1,0 +1,57 @@
+#include "screens/widgets/SuggestedHeroes.h"
+
+#include <fmt/core.h>
+
+#include "config/tables/MonsterConfig.h"
+#include "config/tables/ResourcesConfig.h"
+#include "db/records/DBRole.h"
+#include "engine/scene/Sprite.h"
+#include "screens/widgets/Marks.h"
+#include "shell/PanelManager.h"
+#include "shell/widgets/RoleDescTip.h"
+
+namespace pelmora {
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t kButtonCount = 3;
+constexpr int kHeroTags = 10000;
+constexpr int kLastHeroTag = 10100;
+
+}  // namespace
+
+void showSuggestedHeroes(Node& layout, const std::vector<int>& heroIds) {
+    bool anyLocked = false;
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        Node& button = layout.need(fmt::format("roleBtn_{}", i + 1));
+        const auto* hero = i < heroIds.size() ? MonsterConfig::sharedInstance()->getHeroConfig(heroIds[i]) : nullptr;
+        button.setVisible(hero != nullptr);
+        if (!hero) continue;
+
+        const bool locked = !DBRole::isOpen(DBRole::sharedInstance()->getRowDataByID(hero->ID));
+        Sprite& head = button.need<Sprite>("head");
+        head.setImage(resource(hero->icon));
+        head.setGrey(locked);
+        button.setTag(kHeroTags + hero->ID);
+        anyLocked |= locked;
+    }
+    showRedDot(layout.need("teamBtn"), anyLocked, {20, 20});
+}
+
+void answerSuggestedHero(const Node& button) {
+    const bool isHero = button.tag() >= kHeroTags && button.tag() <= kLastHeroTag;
+    if (!isHero && button.name() != "teamBtn") return;
+
+    PanelManager& panels = *PanelManager::sharedInstance();
+    const Row hero = isHero ? DBRole::sharedInstance()->getRowDataByID(button.tag() - kHeroTags) : nullptr;
+    if (!DBRole::isOpen(hero)) {
+        panels.openPanel(PanelId::Shop, 0);
+        return;
+    }
+    const auto card = RoleDescTip::create();
+    card->setRowData(hero);
+    panels.addToPanelRoot(card, PanelManager::kTipsZ);
+}
+
+}  // namespace pelmora
