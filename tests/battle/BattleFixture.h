@@ -37,6 +37,8 @@ public:
     using BattleScene::dropSpritePool;
     using BattleScene::hitNumLabelPool;
 
+    // The real result screen, which pays.
+    void showRealResult(bool won) { BattleScene::showStageResult(won); }
     void setScore(int amount) override { score += amount; }
     void endBattle() override { ++timesLeft; }
 

@@ -5,6 +5,7 @@
 #include "battle/fighters/RoleSprite.h"
 #include "battle/hud/BattleMenuResur.h"
 #include "battle/hud/BattleUI.h"
+#include "battle/results/LayerChallengeResults.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "battle/world/BattleMap.h"
 #include "config/tables/GiftbagConfig.h"
@@ -173,8 +174,8 @@ void BattleSceneBase::showResult(const Ref<Node>& panel) {
     addChild(panel);
 }
 
-void BattleSceneBase::showStageResult(bool) {
-    endBattle();
+void BattleSceneBase::showStageResult(bool won) {
+    showResult(LayerChallengeResults::create(*this, won));
 }
 
 void BattleSceneBase::endBattle() {

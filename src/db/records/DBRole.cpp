@@ -22,11 +22,25 @@ namespace {
 
 constexpr int kFull = 100;
 
-int totalExpOf(const Row& row) {
+void reportLevel(const RoleLevel_t& level) {
+    AchievementConfig::getInstance()->execute(kHeroAchievements, "role", parame_t("role," + level.level.getString()));
+}
+
+const MonsterConfig_t* heroConfigOf(const Row& row) {
+    return row ? MonsterConfig::sharedInstance()->getHeroConfig(DBRole::heroIdOf(row)) : nullptr;
+}
+
+auto entriesOf(const Row& row, std::string_view field) {
+    return ToolUtil::SplitEntries(row ? row->getFieldValue_Str(field) : "");
+}
+
+}  // namespace
+
+int DBRole::totalExpOf(const Row& row) {
     return row ? row->getFieldValue_GInt("exp").getInt() : 0;
 }
 
-RoleLevel_t levelFor(int totalExp) {
+RoleLevel_t DBRole::levelFor(int totalExp) {
     const LevelConfig& levels = *LevelConfig::sharedInstance();
     const LevelConfig_t* reached = levels.getLevelConfigByExp(totalExp);
     if (!reached) return {};
@@ -42,20 +56,6 @@ RoleLevel_t levelFor(int totalExp) {
     const int span = cappedDifference(next->exp.getInt(), threshold);  // above `gained`, or `next` would be reached
     return {GInt(reached->lv), GInt(gained), span, static_cast<int>(std::int64_t{gained} * kFull / span)};
 }
-
-void reportLevel(const RoleLevel_t& level) {
-    AchievementConfig::getInstance()->execute(kHeroAchievements, "role", parame_t("role," + level.level.getString()));
-}
-
-const MonsterConfig_t* heroConfigOf(const Row& row) {
-    return row ? MonsterConfig::sharedInstance()->getHeroConfig(DBRole::heroIdOf(row)) : nullptr;
-}
-
-auto entriesOf(const Row& row, std::string_view field) {
-    return ToolUtil::SplitEntries(row ? row->getFieldValue_Str(field) : "");
-}
-
-}  // namespace
 
 bool DBRole::init() {
     bindTable(kTable);

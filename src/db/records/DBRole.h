@@ -59,6 +59,8 @@ public:
     // The item in the hero's weapon slot, or null.
     const ItemConfig_t* getPartsConfig(int heroId) const;
 
+    static int totalExpOf(const Row& row);
+    static RoleLevel_t levelFor(int totalExp);
     RoleLevel_t getExp(const Row& row) const;
     RoleLevel_t addExp(const Row& row, int amount, bool& levelled);
 

@@ -1,0 +1,88 @@
+// What a finished stage is worth.
+#include <fmt/format.h>
+
+#include "BattleFixture.h"
+#include "db/records/DBAchievement.h"
+#include "db/records/DBPoint.h"
+#include "db/records/DBRole.h"
+#include "db/records/DBUser.h"
+#include "engine/scene/Stage.h"
+
+namespace pelmora::test {
+namespace {
+
+class ResultTest : public BattleTest {
+protected:
+    ResultTest() {
+        addRecords("Vip", R"(<VipLv><level lv="0" exp="0" bonusCheckpoint="0|0|150|125|"/></VipLv>)");
+        addRecords("Level", R"(<Level lv="2" exp="100"/><Level lv="3" exp="9999"/>)");
+    }
+    void addStage(int chapter, std::string_view conditions) {
+        stages_ += fmt::format(R"(<Chapter chapter="{}"><Stage ID="1" checkpoint="1" exp="99" gold="200"
+                                      firstItem="1:100" conditionId="{}"/></Chapter>)",
+                               chapter, conditions);
+    }
+    void play(int chapter) {
+        addRecords("Copy", R"(<CopyLevel level="2">)" + stages_ + "</CopyLevel>");
+        start(2, chapter, 1);
+    }
+    // Leaves before any number has rolled.
+    void finish(bool won) {
+        battle->showRealResult(won);
+        engine::stage().runScene(nullptr);
+        battle = nullptr;
+    }
+    static int expOf(int heroId) { return DBRole::totalExpOf(DBRole::sharedInstance()->getRowDataByID(heroId)); }
+
+private:
+    std::string stages_;
+};
+
+TEST_F(ResultTest, EachConditionKeepsOrLosesItsStar) {
+    const struct {
+        const char* conditions;
+        float seconds;
+        int wounds;
+        bool revived;
+        int stars;
+    } cases[] = {{"2,3,4", 90, 0, false, 3},   {"2,3,4", 90.1f, 0, false, 2}, {"2,3,4", 151, 0, false, 0},
+                 {"7,8,9", 0, 300, false, 2},  {"7,8,9", 0, 501, false, 0},   {"6,9,1", 0, 1000, true, 2},
+                 {"10,11,12", 0, 0, false, 2}, {"13,14,6", 0, 0, false, 1}};
+    int chapter = 0;
+    for (const auto& one : cases) addStage(++chapter, one.conditions);
+    chapter = 0;
+    for (const auto& [conditions, seconds, wounds, revived, stars] : cases) {
+        play(++chapter);
+        battle->battleProgress->battleTime = seconds;
+        hero().addHP(-wounds);
+        if (revived) battle->hpZeroReborn();
+        finish(true);
+        EXPECT_EQ(DBPoint::sharedInstance()->getPointStar(2, chapter, 1), stars) << "case " << chapter;
+    }
+}
+
+TEST_F(ResultTest, AWinPaysInFullHoweverSoonItIsLeftAndALossOnlyCountsKills) {
+    addStage(1, "1,1,1");
+    const struct {
+        bool won;
+        int gold, exp;
+    } rounds[] = {{false, 0, 0}, {true, 7 + 100 + 300, 123}, {true, 7 + 300, 123}};
+    for (const auto& [won, gold, exp] : rounds) {
+        play(1);
+        const DBAchievement& counters = *DBAchievement::sharedInstance();
+        const auto totals = [&] {
+            return glm::ivec4(DBUser::sharedInstance()->getGold(), counters.getGoldNum(), expOf(1),
+                              counters.getKillMonsterNum());
+        };
+        const glm::ivec4 before = totals();
+        battle->battleProgress->setDropItems(1, 7);
+        battle->killNum = 4;
+        finish(won);
+        EXPECT_EQ(totals() - before, glm::ivec4(gold, gold, exp, 4));
+        EXPECT_EQ(DBPoint::sharedInstance()->isFirstIn(2, 1, 1), !won);
+    }
+    EXPECT_EQ(expOf(2), 0) << "a locked hero earns nothing";
+}
+
+}  // namespace
+}  // namespace pelmora::test
