@@ -1,0 +1,231 @@
+// The file itself: its cipher, its upgrades, and what is left after damage or a crash.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "SaveFixture.h"
+#include "config/BuildSettings.h"
+#include "db/storage/CipherVfs.h"
+#include "db/storage/DataUtil.h"
+#include "db/storage/Xxtea.h"
+
+namespace pelmora::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Words = std::vector<std::uint32_t>;
+
+// Written apart from the game's own, so that a mistake made in both of its directions still shows.
+void decipher(Words& words, const xxtea::Key& key) {
+    const std::size_t n = words.size();
+    for (auto round = static_cast<std::uint32_t>(6 + 52 / n); round > 0; --round) {
+        const std::uint32_t sum = round * 0x9E3779B9;
+        for (std::size_t i = n; i-- > 0;) {
+            const std::uint32_t y = words[(i + 1) % n];
+            const std::uint32_t z = words[(i + n - 1) % n];
+            words[i] -= ((z >> 5 ^ y << 2) + (y >> 3 ^ z << 4)) ^ ((sum ^ y) + (key[(i ^ sum >> 2) & 3] ^ z));
+        }
+    }
+}
+
+template <class Change>
+std::string withEachPage(std::string file, Change change) {
+    Words page(kSavePageSize / sizeof(std::uint32_t));
+    for (std::size_t start = 0; start + kSavePageSize <= file.size(); start += kSavePageSize) {
+        std::memcpy(page.data(), &file[start], kSavePageSize);
+        change(page);
+        std::memcpy(&file[start], page.data(), kSavePageSize);
+    }
+    return file;
+}
+
+std::string deciphered(const std::string& file) {
+    std::string keyBytes(kSavePassPhrase);
+    keyBytes.resize(sizeof(xxtea::Key), static_cast<char>(kSaveKeyFiller));
+    xxtea::Key key;
+    std::memcpy(key.data(), keyBytes.data(), sizeof key);
+    return withEachPage(file, [&](Words& page) { decipher(page, key); });
+}
+
+class SaveFile : public SaveFixture {
+protected:
+    // What plain SQLite answers about a deciphered copy of the file as it is now, cell by cell.
+    std::vector<std::string> ask(const std::string& query) const {
+        const std::string copy = sandbox_.saveFolder() + "/plain.db";
+        writeBytes(copy, deciphered(readBytes(path_)));
+        const auto collect = [](void* cells, int count, char** values, char**) {
+            for (int i = 0; i < count; ++i) static_cast<std::vector<std::string>*>(cells)->emplace_back(values[i]);
+            return 0;
+        };
+        std::vector<std::string> cells;
+        sqlite3* connection = nullptr;
+        sqlite3_open(copy.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, query.c_str(), collect, &cells, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+        return cells;
+    }
+
+    const std::string path_ = sandbox_.saveFolder() + "/Pelmora.db";
+    const std::string journalPath_ = path_ + "-journal";
+};
+
+TEST(Xxtea, MatchesTheKnownAnswerForZeros) {
+    Words words{0, 0};
+    xxtea::encrypt(words, {});
+    EXPECT_THAT(words, ElementsAre(0x053704abu, 0x575d8c80u));
+}
+
+TEST_F(SaveFile, DeciphersToAnOrdinaryDatabase) {
+    user().setTiroId("it's'); drop table user; --");
+    quit();
+
+    EXPECT_THAT(readBytes(path_), Not(HasSubstr("checkfields")));
+    EXPECT_THAT(ask("pragma integrity_check"), ElementsAre("ok"));
+    EXPECT_THAT(ask("select tiroCourseId from user where checkfields = 0"), ElementsAre("it's'); drop table user; --"));
+    EXPECT_THAT(ask("select name from pragma_table_info('floorPoint')"),
+                ElementsAre("id", "checkfields", "maxfloor", "nowfloor", "reset"));
+    for (const std::string table : {"user", "item", "role", "pet", "checkPoint", "floorPoint", "achievement", "vip"}) {
+        EXPECT_THAT(ask("select id from " + table + " where checkfields = 1"), ElementsAre("1")) << table;
+    }
+    EXPECT_THAT(sandbox_.log(), Not(HasSubstr(kSavePassPhrase)));
+}
+
+TEST_F(SaveFile, HasAChangeAtOnceWhenAskedToOrWhileACourseRuns) {
+    user().setGiftbagGet(7);
+    EXPECT_THAT(ask("select giftbagId from user where checkfields = 0"), ElementsAre("7"));
+
+    shell_.courseRuns = true;
+    for (int step = 0; step < 20; ++step) {
+        user().setTiroId(std::to_string(step));
+        ASSERT_THAT(ask("select tiroCourseId from user where checkfields = 0"), ElementsAre(std::to_string(step)));
+    }
+}
+
+TEST_F(SaveFile, JournalsNoPlainPageAndRollsBackFromIt) {
+    user().setTiroId("a secret");
+    quit();
+    ASSERT_TRUE(DataUtil::openDB());
+
+    // With a tiny cache the changed pages reach the file before the commit, as a crash would leave them.
+    ASSERT_TRUE(DataUtil::updateData("pragma cache_size=1; begin; update user set tiroCourseId='lost';"
+                                     "update role set skillsLV=hex(zeroblob(99999))"));
+    const std::string torn = readBytes(path_);
+    const std::string journal = readBytes(journalPath_);
+    DataUtil::closeDB();
+    ASSERT_NE(torn, readBytes(path_));
+    EXPECT_GT(std::ssize(journal), kSavePageSize);
+    EXPECT_THAT(journal, Not(HasSubstr("a secret")));
+
+    writeBytes(path_, torn);
+    writeBytes(journalPath_, journal);
+    EXPECT_EQ(user().getTiroId(), "a secret");
+}
+
+TEST_F(SaveFile, GainsNewTablesAndColumnsAndKeepsRetiredOnes) {
+    user().addGold(5);
+    quit();
+
+    std::string schema = shippedSchema();
+    const std::string opening = R"(<TableBase name="user">)";
+    schema.replace(schema.find(opening), opening.size(),
+                   R"(<TableBase name="mail"/>)" + opening + R"(<F name="title"/><F name="pearls" type="2"/>)");
+    sandbox_.addAsset(kSchemaFile, schema);
+    EXPECT_EQ(save().getTableData_name("user")->rows().at(0)->getFieldValue_GInt("pearls").getSaveString(), "0,0");
+    save().getTableData_name("user")->rows().at(0)->setFieldValue_Str("title", "Warden");
+    user().addGold(1);
+    quit();
+
+    sandbox_.addAsset(kSchemaFile, shippedSchema());
+    user().addGold(1);
+    quit();
+    EXPECT_EQ(user().getGold(), 7);
+    quit();
+    EXPECT_THAT(ask("select title from user where checkfields = 0"), ElementsAre("Warden"));
+    EXPECT_THAT(ask("select checkfields from mail"), ElementsAre("1"));
+}
+
+TEST_F(SaveFile, ThatCannotBeReadIsNamedAndLeftAlone) {
+    user().addGold(5);
+    quit();
+    const std::string good = readBytes(path_);
+    const auto rekey = [](Words& page) { xxtea::encrypt(page, xxtea::makeKey("Another", kSaveKeyFiller)); };
+    std::string flipped = good;
+    flipped[good.size() - 9] ^= 1;
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"another key", withEachPage(deciphered(good), rekey)},
+        {"not enciphered", deciphered(good)},
+        {"one bit changed", flipped},
+        {"pages missing", good.substr(0, 2 * kSavePageSize)},
+        {"less than a page", good.substr(0, 100)},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        SCOPED_TRACE(damage);
+        writeBytes(path_, bytes);
+        EXPECT_THAT(save().startupError(), HasSubstr(path_));
+        user().setGiftbagGet(1);
+        quit();
+        EXPECT_TRUE(readBytes(path_) == bytes);
+    }
+}
+
+TEST_F(SaveFile, NeedsItsWholeSchema) {
+    for (const char* schema : {"", "<root><TableBase", R"(<root><TableBase name="user"/></root>)"}) {
+        sandbox_.addAsset(kSchemaFile, schema);
+        EXPECT_THAT(save().startupError(), HasSubstr(kSchemaFile)) << schema;
+        quit();
+    }
+}
+
+// Each round adds a ring and a coin, waits for the file, and then tells the pipe how many coins are safe.
+[[noreturn]] void writeUntilKilled(int pipe) {
+    for (;;) {
+        DBItem::sharedInstance()->addItem(kRing, 1);
+        DBUser::sharedInstance()->addGold(1);
+        LocalDBManager::sharedInstance()->flush();
+        const int safe = DBUser::sharedInstance()->getGold();
+        if (write(pipe, &safe, sizeof safe) != sizeof safe) _exit(1);
+    }
+}
+
+TEST_F(SaveFile, KeepsEveryFinishedWriteOfAKilledGame) {
+    std::mt19937 random(1);
+    int safe = 0;
+    int caughtInTransaction = 0;
+    for (int round = 0; round < 300 && (round < 30 || caughtInTransaction < 5); ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) writeUntilKilled(ends[1]);
+        close(ends[1]);
+        // One round in three does not wait for a first write, and so may strike the start-up.
+        if (round % 3 != 0) {
+            EXPECT_GT(read(ends[0], &safe, sizeof safe), 0);
+        }
+        usleep(random() % 8000);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(ends[0], &safe, sizeof safe) > 0) continue;
+        close(ends[0]);
+        caughtInTransaction += std::filesystem::exists(journalPath_);
+
+        ASSERT_EQ(save().startupError(), "") << "round " << round;
+        ASSERT_GE(user().getGold(), safe);
+        ASSERT_GE(std::ssize(bag().rows()), user().getGold());
+        quit();
+        ASSERT_THAT(ask("pragma integrity_check"), ElementsAre("ok"));
+    }
+    EXPECT_GT(caughtInTransaction, 0);
+}
+
+}  // namespace
+}  // namespace pelmora::test
