@@ -73,7 +73,8 @@ TEST_F(Tables, NameEquipmentWithItsQualityAndLetAnUnknownWordStandForItself) {
 }
 
 TEST_F(Tables, StopLevelsAtTheMaximum) {
-    setTable("LevelConfig", R"(<Level lv="1" exp="5" maxLevel="2"/><Level lv="2" exp="100"/><Level lv="3" exp="250"/>)");
+    setTable("LevelConfig",
+             R"(<Level lv="1" exp="5" maxLevel="2"/><Level lv="2" exp="100"/><Level lv="3" exp="250"/>)");
     const LevelConfig& levels = *LevelConfig::sharedInstance();
     EXPECT_FALSE(levels.getLevelConfigByExp(4));
     for (const auto& [exp, level] : {std::pair{99, 1}, {100, 2}, {9999, 2}}) {
@@ -115,7 +116,8 @@ TEST_F(Tables, PayAScoreByItsRange) {
 }
 
 TEST_F(Tables, RollLootByWeight) {
-    setTable("DropConfig", R"(<DropLib ID="1"><DropItems weight="1"/><DropItems weight="0"/><DropItems weight="3"/></DropLib>
+    setTable("DropConfig",
+             R"(<DropLib ID="1"><DropItems weight="1"/><DropItems weight="0"/><DropItems weight="3"/></DropLib>
         <DropLib ID="2"><DropItems weight="0"/></DropLib>)");
     std::map<int, int> rollsByWeight;
     for (int i = 0; i < 4000; ++i) ++rollsByWeight[DropConfig::sharedInstance()->getDropLib(1)->roll()->weight];

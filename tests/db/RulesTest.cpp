@@ -54,7 +54,9 @@ TEST_F(Rules, AStartFindsWhatIsReachedAlreadyButReopensNothingClaimed) {
     for (int point = 1; point <= 7; ++point) win(2, 3, point, 3);
     counters().addKillMonsterNum(10);
     quit();
+    // Checking the play time creates the records, whose events so arrive before the later groups have been read.
     setTable("AchievementConfig", R"(
+        <Achieve id="1"><ach id="1" execute="inGame" parame="time,5"/></Achieve>
         <Achieve id="2"><ach id="1" execute="role" parame="role,1"/></Achieve>
         <Achieve id="3"><ach id="1" execute="vip" parame="0"/></Achieve>
         <Achieve id="4"><ach id="1" execute="inBattle" parame="pointZj,2,3,xin,21"/>

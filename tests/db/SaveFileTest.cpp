@@ -73,6 +73,15 @@ protected:
         return cells;
     }
 
+    // As a later version of the game would: one more table, and two more columns.
+    void extendSchema() const {
+        std::string schema = shippedSchema();
+        const std::string opening = R"(<TableBase name="user">)";
+        schema.replace(schema.find(opening), opening.size(),
+                       R"(<TableBase name="mail"/>)" + opening + R"(<F name="title"/><F name="pearls" type="2"/>)");
+        sandbox_.addAsset(kSchemaFile, schema);
+    }
+
     const std::string path_ = sandbox_.saveFolder() + "/Pelmora.db";
     const std::string journalPath_ = path_ + "-journal";
 };
@@ -115,8 +124,9 @@ TEST_F(SaveFile, JournalsNoPlainPageAndRollsBackFromIt) {
     ASSERT_TRUE(DataUtil::openDB());
 
     // With a tiny cache the changed pages reach the file before the commit, as a crash would leave them.
-    ASSERT_TRUE(DataUtil::updateData("pragma cache_size=1; begin; update user set tiroCourseId='lost';"
-                                     "update role set skillsLV=hex(zeroblob(99999))"));
+    ASSERT_TRUE(
+        DataUtil::updateData("pragma cache_size=1; begin; update user set tiroCourseId='lost';"
+                             "update role set skillsLV=hex(zeroblob(99999))"));
     const std::string torn = readBytes(path_);
     const std::string journal = readBytes(journalPath_);
     DataUtil::closeDB();
@@ -133,11 +143,7 @@ TEST_F(SaveFile, GainsNewTablesAndColumnsAndKeepsRetiredOnes) {
     user().addGold(5);
     quit();
 
-    std::string schema = shippedSchema();
-    const std::string opening = R"(<TableBase name="user">)";
-    schema.replace(schema.find(opening), opening.size(),
-                   R"(<TableBase name="mail"/>)" + opening + R"(<F name="title"/><F name="pearls" type="2"/>)");
-    sandbox_.addAsset(kSchemaFile, schema);
+    extendSchema();
     EXPECT_EQ(save().getTableData_name("user")->rows().at(0)->getFieldValue_GInt("pearls").getSaveString(), "0,0");
     save().getTableData_name("user")->rows().at(0)->setFieldValue_Str("title", "Warden");
     user().addGold(1);
@@ -159,6 +165,7 @@ TEST_F(SaveFile, ThatCannotBeReadIsNamedAndLeftAlone) {
     const auto rekey = [](Words& page) { xxtea::encrypt(page, xxtea::makeKey("Another", kSaveKeyFiller)); };
     std::string flipped = good;
     flipped[good.size() - 9] ^= 1;
+    extendSchema();  // not even an upgrade may touch it
 
     const std::pair<const char*, std::string> cases[] = {
         {"another key", withEachPage(deciphered(good), rekey)},

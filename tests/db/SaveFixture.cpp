@@ -35,7 +35,8 @@ SaveFixture::SaveFixture() {
               effectMap="crit:2" strengthen="1" qualityNext="22" qualityIf="2|3"/>
         <Item ID="21" type="2" pickup="AddParts" partsType="5" owner="2"/>
         <Item ID="22" type="2" pickup="AddParts" partsType="1"/>)");
-    setTable("StrengthenConfig", R"(<StrengthenConfig ID="1"><StrengthenLV lv="2" attrMap="atn:4"/></StrengthenConfig>)");
+    setTable("StrengthenConfig",
+             R"(<StrengthenConfig ID="1"><StrengthenLV lv="2" attrMap="atn:4"/></StrengthenConfig>)");
     setTable("MonsterConfig", R"(
         <Hero ID="1" attrMap="atn:20|hp:100" attrAddMap="atn:3"/><Hero ID="2" giveItem="21:1"/><Hero ID="3"/>)");
     setTable("LevelConfig", R"(<Level lv="1" exp="0"/><Level lv="2" exp="100"/><Level lv="3" exp="250"/>)");
