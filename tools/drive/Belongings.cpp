@@ -25,7 +25,7 @@ int amountOwned(int itemId) {
 
 void expectOwned(Driver&, const Arguments& arguments) {
     const int amount = amountOwned(arguments.number(0));
-    if (amount != arguments.number(1)) throw Error("the player owns " + std::to_string(amount));
+    if (amount != arguments.number(1)) throw Error("the player owns {}", amount);
 }
 
 void recruit(Driver&, const Arguments& arguments) {

@@ -59,18 +59,17 @@ void showBag(Driver&, const Arguments& arguments) {
 
 void markCleared(Driver&, const Arguments& arguments) {
     constexpr int kAllStars = 3;
-    const CopyConfig& stages = *CopyConfig::sharedInstance();
-    const auto* last = stages.getStage(arguments.number(0), arguments.number(1), arguments.number(2));
-    if (!last || last->level < 1) throw Error("there is no such campaign stage");
-    for (int level = 1; level <= last->level; ++level) {
-        for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
-            for (int id = 1; id <= kStagesPerChapter; ++id) {
-                const auto* stage = stages.getStage(level, chapter, id);
-                if (stage) DBPoint::sharedInstance()->setPointStar(stage, kAllStars);
-                if (stage == last) return;
+    const std::array last{arguments.number(0), arguments.number(1), arguments.number(2)};
+    CopyCheckPoint_t stage;
+    for (stage.level = 1; stage.level <= kDifficultyCount; ++stage.level) {
+        for (stage.chapter = 1; stage.chapter <= kChapterCount; ++stage.chapter) {
+            for (stage.ID = 1; stage.ID <= kStagesPerChapter; ++stage.ID) {
+                DBPoint::sharedInstance()->setPointStar(&stage, kAllStars);
+                if (last == std::array{stage.level, stage.chapter, stage.ID}) return;
             }
         }
     }
+    throw Error("there is no such campaign stage");
 }
 
 const OpeningCheck panelIsOpening([](engine::Node& node) {
