@@ -107,7 +107,7 @@ void HeroPanel::update(float) {
     refillGrid();
 }
 
-void HeroPanel::refillGridSoon(int itemId, kItemType kind) {
+void HeroPanel::DBItemItemViewRefresh(int itemId, kItemType kind) {
     const ItemConfig_t* item = ItemConfig::sharedInstance()->getItemConfig(itemId);
     if (!item || item->type != kind || (item->owner != 0 && item->owner != hero_) || hasAction(kRefillActionTag))
         return;

@@ -42,8 +42,9 @@ protected:
     static UIPackage& grid();
     // Fills the grid anew.
     virtual void refillGrid() {}
-    // Refills it shortly if the hero's bag lists that item under `kind`, once however many notices come meanwhile.
-    void refillGridSoon(int itemId, kItemType kind);
+    // The bag changed: refills the grid shortly if the hero's bag lists that item under `kind`, once however many
+    // notices come meanwhile.
+    void DBItemItemViewRefresh(int itemId, kItemType kind);
     void update(float dt) override;
 
     int hero_ = kFirstHero;

@@ -87,7 +87,7 @@ LayerRole::~LayerRole() {
 bool LayerRole::init() {
     if (!HeroPanel::init()) return false;
     borrowGrid(kGridTag, nullptr);
-    observe(notice::kBagChanged, [this](const Payload& itemId) { refillGridSoon(itemId.as<int>(), bagTab_); });
+    observe(notice::kBagChanged, [this](const Payload& itemId) { DBItemItemViewRefresh(itemId.as<int>(), bagTab_); });
     observe(notice::kUseItem, [this](const Payload& request) { wearParts(request.as<std::string>()); });
     observe(notice::kSellItem, [this](const Payload& request) { wearPartsDel(request.as<std::string>()); });
     return true;

@@ -70,6 +70,12 @@ bool canAffordAStep(const Row& hero) {
     });
 }
 
+std::array<PieceColumn, 2> emptyColumns(Node& view) {
+    const std::array columns{PieceColumn(view, "now"), PieceColumn(view, "next")};
+    for (const PieceColumn& column : columns) column.clear();
+    return columns;
+}
+
 AttrMap exchanged(AttrMap attributes, const AttrMap& lost, const AttrMap& gained) {
     ToolUtil::AttrAdd(attributes, lost, -1);
     ToolUtil::AttrAdd(attributes, gained, 1);
@@ -90,7 +96,7 @@ LayerStrengthen::~LayerStrengthen() {
 bool LayerStrengthen::init() {
     if (!PiecePanel::init()) return false;
     observe(notice::kBagChanged,
-            [this](const Payload& itemId) { refillGridSoon(itemId.as<int>(), kItemType::Equipment); });
+            [this](const Payload& itemId) { DBItemItemViewRefresh(itemId.as<int>(), kItemType::Equipment); });
     for (const auto change :
          {notice::kItemStrengthened, notice::kItemAdvanced, notice::kItemCountChanged, notice::kGoldChanged}) {
         observe(change, [this](const Payload&) { refresh(); });
@@ -184,10 +190,7 @@ void LayerStrengthen::refreshStrengthen() {
     view.need("qianghuaText3").setVisible(item && !step && item->qualityNext != 0);
     showCost(view, step ? step->from.needItem : ItemMap{}, kCostButton);
 
-    const PieceColumn now(view, "now");
-    const PieceColumn next(view, "next");
-    now.clear();
-    next.clear();
+    const auto [now, next] = emptyColumns(view);
     if (!item) return;
     const AttrMap attributes = DBItem::sharedInstance()->getItemAttr(piece);
     now.show(*item, attributes);
@@ -207,10 +210,7 @@ void LayerStrengthen::refreshAdvanced() {
     view.need("jinjieText2").setVisible(item && !better);
     showCost(view, better ? item->qualityItem : ItemMap{}, kCostButton);
 
-    const PieceColumn now(view, "now");
-    const PieceColumn next(view, "next");
-    now.clear();
-    next.clear();
+    const auto [now, next] = emptyColumns(view);
     if (!item) return;
     const AttrMap attributes = DBItem::sharedInstance()->getItemAttr(piece);
     now.show(*item, attributes);
