@@ -79,8 +79,10 @@ std::optional<int> HeroPanel::tabOf(const Node& button) {
     return button.tag() - kFirstTabTag;
 }
 
-void HeroPanel::refreshHomeAbility() {
-    if (MainScene::s_pInstance) MainScene::s_pInstance->refreshZl();
+void HeroPanel::refreshHome() {
+    if (!MainScene::s_pInstance) return;
+    MainScene::s_pInstance->refreshZl();
+    MainScene::s_pInstance->ChangeRoleSelect();
 }
 
 void HeroPanel::showSelectedTab(int tab) {

@@ -32,8 +32,8 @@ protected:
     // The player picked another hero.
     virtual void heroChanged() = 0;
     Row heroRow() const { return DBRole::sharedInstance()->getRowDataByID(hero_); }
-    // Brings the ability score on the home screen up to date.
-    static void refreshHomeAbility();
+    // Brings the home screen's ability score, and the weapons its figures hold, up to date.
+    static void refreshHome();
     void showSelectedTab(int tab);
     static std::optional<int> tabOf(const engine::Node& button);
 

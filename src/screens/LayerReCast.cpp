@@ -145,7 +145,7 @@ void LayerReCast::dismantle() {
     DBItem::sharedInstance()->deleteItem(piece, 1, true);
     forgetGrid();
     refreshRoleParts();
-    refreshHomeAbility();
+    refreshHome();
 }
 
 }  // namespace pelmora

@@ -138,7 +138,7 @@ void LayerRole::refreshRoleParts() {
 void LayerRole::refreshExp() {
     block_.showExp(hero_);
     block_.rollAbility(hero_);
-    refreshHomeAbility();
+    refreshHome();
 }
 
 void LayerRole::refreshItems() {

@@ -168,7 +168,7 @@ void LayerStrengthen::refresh() {
 void LayerStrengthen::refreshZl() {
     block_.showHero(hero_);
     block_.rollAbility(hero_);
-    refreshHomeAbility();
+    refreshHome();
 }
 
 void LayerStrengthen::refreshRightAttr() {

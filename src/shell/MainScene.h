@@ -32,7 +32,8 @@ public:
 
     void refreshRedDot();
     void refreshNetwork();
-    void refreshZl();  // the total power
+    void refreshZl();         // the total power
+    void ChangeRoleSelect();  // the figures of the deployed heroes
 
     void setSigninVisible(bool visible) { setOfferVisible("qiandao", visible); }
     void setOnlineRewardsVisible(bool visible) { setOfferVisible("zaixian", visible); }
@@ -57,7 +58,6 @@ private:
     void greetPlayer();
     void openPendingPanel() const;
 
-    void ChangeRoleSelect();
     void refreshVip();
     void BuyGift();
     void setOfferVisible(const char* name, bool visible);
