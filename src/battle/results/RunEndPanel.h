@@ -1,0 +1,18 @@
+// What the end panels of the tower and the daily modes share. Each is a child of its battle, and never outlives it.
+#pragma once
+
+#include "shell/UIBase.h"
+
+namespace pelmora {
+
+class BattleSceneBase;
+
+class RunEndPanel : public UIBase {
+protected:
+    using UIBase::UIBase;
+
+    // Shows all that the run has gathered in a grid, puts it in the bag, and adds to the counters.
+    void payOut(BattleSceneBase& battle, int columns);
+};
+
+}  // namespace pelmora
