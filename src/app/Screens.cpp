@@ -1,13 +1,20 @@
 #include "app/Screens.h"
 
+#include "battle/modes/CollectGoldBattleScene.h"
 #include "battle/modes/DemoBattleScene.h"
+#include "battle/modes/ElitelevelBattleScene.h"
+#include "battle/modes/EndlessKillingBattleScene.h"
+#include "battle/modes/FloorBattleScene.h"
 #include "battle/modes/TiroBattleScene.h"
+#include "battle/modes/YqsBattleScene.h"
 #include "battle/scenes/BattleScene.h"
 #include "screens/LayerButtonTips.h"
+#include "screens/LayerFloorPoint.h"
 #include "screens/LayerGiftbag.h"
 #include "screens/LayerLiBao.h"
 #include "screens/LayerPoint.h"
 #include "screens/LayerPointDesc.h"
+#include "screens/LayerPracticeDay.h"
 #include "screens/LayerReCast.h"
 #include "screens/LayerRole.h"
 #include "screens/LayerSell.h"
@@ -27,6 +34,8 @@ void registerPanels(ScreenTable& table) {
     table.isStageMapOpen = [] { return LayerPoint::s_instance != nullptr; };
     table.tipPoint = LayerPoint::tipPoint;
     table.panels[PanelId::Point] = {LayerPoint::create, LayerPoint::hasStagesLeft};
+    table.panels[PanelId::FloorPoint] = {LayerFloorPoint::create};
+    table.panels[PanelId::PracticeDay] = {LayerPracticeDay::create, LayerPracticeDay::checkRedDot};
     table.panels[PanelId::PointDesc] = {LayerPointDesc::create};
     table.panels[PanelId::Role] = {LayerRole::create, LayerRole::checkRedDot};
     table.panels[PanelId::Skill] = {LayerSkill::create, LayerSkill::checkRedDot};
@@ -47,6 +56,11 @@ void registerShops(ScreenTable& table) {
 void registerBattles(ScreenTable& table) {
     table.campaignBattle = BattleScene::create;
     table.specialBattles[SpecialBattle::Tutorial] = TiroBattleScene::create;
+    table.specialBattles[SpecialBattle::Tower] = FloorBattleScene::create;
+    table.specialBattles[SpecialBattle::MoneyTree] = YqsBattleScene::create;
+    table.specialBattles[SpecialBattle::GoldRain] = CollectGoldBattleScene::create;
+    table.specialBattles[SpecialBattle::Endless] = EndlessKillingBattleScene::create;
+    table.specialBattles[SpecialBattle::Elite] = ElitelevelBattleScene::create;
     table.specialBattles[SpecialBattle::Demo] = DemoBattleScene::create;
 }
 

@@ -5,10 +5,8 @@
 #include "config/Notices.h"
 #include "config/tables/CopyConfig.h"
 #include "config/tables/LanguageConfig.h"
-#include "config/tables/MonsterConfig.h"
-#include "screens/widgets/SuggestedHeroes.h"
+#include "screens/widgets/Briefing.h"
 #include "shell/GameManager.h"
-#include "shell/widgets/ItemIcon.h"
 #include "shell/widgets/PersonStandyNode.h"
 
 namespace pelmora {
@@ -32,39 +30,19 @@ void LayerPointDesc::setText(std::string_view name, std::string text) {
 void LayerPointDesc::openLayer(int param) {
     stage_ = CopyConfig::sharedInstance()->getStage(param % 10, param / 100, param / 10 % 10);
     if (!stage_) return;
-    showBoss();
+    showBoss(root(), *boss_, stage_->bossID);
     setText("suggestAbilityText", std::to_string(stage_->suggestAbility));
     setText("pointNameText", word(stage_->name));
     setText("pointDescText", word(stage_->desc));
     showConditions();
-    showDrops();
+    showDrops(root(), stage_->dropItem);
     roleLockRefresh();
-}
-
-void LayerPointDesc::showBoss() {
-    const MonsterConfig_t* boss = MonsterConfig::sharedInstance()->getMonsterConfig(stage_->bossID);
-    if (!boss) return;
-    setText("bossNameText", word("boss") + ": " + word(boss->name));
-    boss_->setMonsterID(boss->ID);
 }
 
 void LayerPointDesc::showConditions() {
     for (std::size_t i = 0; i < 3 && i < stage_->conditionId.size(); ++i) {
         const Condition_t* condition = CopyConfig::sharedInstance()->getCondition(stage_->conditionId[i]);
         if (condition) setText(fmt::format("conditionText{}", i + 1), word(condition->desc));
-    }
-}
-
-void LayerPointDesc::showDrops() {
-    int place = 0;
-    for (const auto& [itemId, entry] : stage_->dropItem) {
-        Node* slot = root().child(fmt::format("drop_{}", ++place));
-        if (!slot) continue;
-        ItemIcon& icon = slot->add<ItemIcon>();
-        icon.setItemConfigID(itemId, " ");
-        icon.setScale(ItemIcon::kSmallScale);
-        icon.setPosition(slot->size().centre());
-        icon.showOperationButtons = false;
     }
 }
 

@@ -20,9 +20,7 @@ public:
 
 private:
     void setText(std::string_view name, std::string text);
-    void showBoss();
     void showConditions();
-    void showDrops();
     void roleLockRefresh();
 
     const CopyCheckPoint_t* stage_ = nullptr;

@@ -68,7 +68,9 @@ void TiroBattleScene::approach(int code) {
     lockControls(code);
 }
 
-void TiroBattleScene::teachSkill(const Context_t& step, int code) {
+void TiroBattleScene::teachSkill(const Context_t& step, int skill, int code) {
+    // A skill that the campaign has yet to unlock is lent for the lesson.
+    if (battleUI && battleUI->isSkillLocked(skill)) battleUI->unlockSkill(skill);
     lockControls(code);
     playAni(nodeOf(step), [this] { nextStepAfter(0.3f); });
 }
@@ -108,12 +110,12 @@ void TiroBattleScene::executeBegin(Context_t* step) {
             return playAni(nodeOf(*step));
         case Skill1:
             reportTutorial("2", "0");
-            return teachSkill(*step, ControlCode::Skill1);
+            return teachSkill(*step, 1, ControlCode::Skill1);
         case Skill2:
             waitForClear_ = false;
-            return teachSkill(*step, ControlCode::Skill2);
+            return teachSkill(*step, 2, ControlCode::Skill2);
         case Skill3:
-            return teachSkill(*step, ControlCode::Skill3);
+            return teachSkill(*step, 3, ControlCode::Skill3);
     }
     if (step->id >= FirstPlain && step->execute != "role_die") executeNext();
 }

@@ -41,7 +41,7 @@ protected:
 private:
     void lockControls(int code);
     void approach(int code);
-    void teachSkill(const Context_t& step, int code);
+    void teachSkill(const Context_t& step, int skill, int code);
     void followApproach();
 
     void lendItems(const Context_t& step);

@@ -31,7 +31,8 @@ bool FloorBattleEnd::init() {
     for (int floor = first; floor < reached; ++floor) {
         const FloorWave_t* record = FloorPointConfig::sharedInstance()->getFloorWave(floor);
         if (!record) continue;
-        for (const auto& [itemId, entry] : record->dropItem) battle_.battleProgress->setDropItems(itemId, entry.count.getInt());
+        for (const auto& [itemId, entry] : record->dropItem)
+            battle_.battleProgress->setDropItems(itemId, entry.count.getInt());
     }
     payOut(battle_, kColumns);
     return true;

@@ -90,6 +90,19 @@ void recordClear(const CopyCheckPoint_t& stage, int stars) {
                          parame_t(fmt::format("pointZj,{},{}", stage.level, stage.chapter)));
 }
 
+void bankSpoils(const BattleSceneBase& battle) {
+    addItemsToBag(battle.battleProgress->dropItems, true);
+    SDKManager::getInstance()->missionCompleted(battle.missionName());
+}
+
+void countKills(const BattleSceneBase& battle, bool keptGold) {
+    DBAchievement& counters = *DBAchievement::sharedInstance();
+    counters.addKillMonsterNum(battle.killNum);
+    counters.addDayKillMonsterNum(battle.killNum);
+    counters.addKillMonsterBossNum(battle.bossKillNum);
+    counters.addGetGoldNum(keptGold ? countOf(battle.battleProgress->dropItems, kGoldItem) : 0);
+}
+
 void payWin(BattleSceneBase& battle, StageOutcome& outcome) {
     const CopyCheckPoint_t& stage = *battle.copyCheckPoint;
     for (std::size_t star = 0; star < outcome.starsKept.size(); ++star) {
@@ -106,8 +119,7 @@ void payWin(BattleSceneBase& battle, StageOutcome& outcome) {
     outcome.exp = withBonus(stage.exp.getInt(), vip.getBonusExpPercent());
     outcome.gold = withBonus(stage.gold.getInt(), vip.getBonusGoldPercent());
     if (outcome.gold > 0) haul.setDropItems(kGoldItem, outcome.gold);
-    addItemsToBag(haul.dropItems, true);
-    SDKManager::getInstance()->missionCompleted(battle.missionName());
+    bankSpoils(battle);
 }
 
 void creditHeroes(const BattleSceneBase& battle, StageOutcome& outcome) {
@@ -127,6 +139,11 @@ int withBonus(int amount, int percent) {
     return truncateToInt(static_cast<float>(amount) * (static_cast<float>(percent) / 100));
 }
 
+void settleRun(const BattleSceneBase& battle) {
+    bankSpoils(battle);
+    countKills(battle, true);
+}
+
 StageOutcome settleStage(BattleSceneBase& battle, bool won) {
     const CopyCheckPoint_t& stage = *battle.copyCheckPoint;
     settings().setInt(fmt::format("perSelectPoint_Difficulty_{}", stage.level),
@@ -139,12 +156,7 @@ StageOutcome settleStage(BattleSceneBase& battle, bool won) {
         SDKManager::getInstance()->missionFailed(battle.missionName());
     }
     creditHeroes(battle, outcome);
-
-    DBAchievement& counters = *DBAchievement::sharedInstance();
-    counters.addKillMonsterNum(battle.killNum);
-    counters.addDayKillMonsterNum(battle.killNum);
-    counters.addKillMonsterBossNum(battle.bossKillNum);
-    counters.addGetGoldNum(won ? countOf(battle.battleProgress->dropItems, kGoldItem) : 0);
+    countKills(battle, won);
     return outcome;
 }
 

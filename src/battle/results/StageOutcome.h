@@ -26,6 +26,9 @@ struct StageOutcome {
 // Call it once for a battle. A loss earns only the kill counts.
 StageOutcome settleStage(BattleSceneBase& battle, bool won);
 
+// The same for a run in the tower or a daily mode, which earns only what it has gathered.
+void settleRun(const BattleSceneBase& battle);
+
 // `amount` at a VIP percentage.
 int withBonus(int amount, int percent);
 

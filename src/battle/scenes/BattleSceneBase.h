@@ -207,6 +207,8 @@ protected:
 
     // Ends the fight and closes its menu. False when the battle was decided already.
     bool decideBattle();
+    // Slows the fight down and zooms in on the hero, as a run ends.
+    void dwellOnHero();
     void showResult(const engine::Ref<Node>& panel);
     virtual void showStageResult(bool won);
     // Opens a gift bag's popup. False when none came up, and then `closed` never runs.

@@ -169,6 +169,11 @@ void BattleSceneBase::faildBattle() {
     showStageResult(false);
 }
 
+void BattleSceneBase::dwellOnHero() {
+    setSlowNum(0.3f, 2.5f);
+    if (nowRole) battleMap->cfScaleAction(0.5f, 1, 0.3f, 2, nowRole->position());
+}
+
 void BattleSceneBase::showResult(const Ref<Node>& panel) {
     closeMenu();
     addChild(panel);

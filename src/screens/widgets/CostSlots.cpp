@@ -49,6 +49,13 @@ void showCost(Node& view, const ItemMap& cost, std::string_view buttonPrefix) {
     }
 }
 
+void showFirstCost(const ItemMap& cost, Sprite& picture, Label& count) {
+    const ItemConfig_t* item = cost.empty() ? nullptr : ItemConfig::sharedInstance()->expectItem(cost.begin()->first);
+    if (!item) return;
+    picture.setImage(resource(item->icon));
+    count.setText(cost.begin()->second.count.getString());
+}
+
 void goToCostSource(const Node& button) {
     GoToConfig::sharedInstance()->GotoLayerForItemID(button.userData<int>());
 }

@@ -1,13 +1,16 @@
-#include "screens/widgets/SuggestedHeroes.h"
+#include "screens/widgets/Briefing.h"
 
 #include <fmt/core.h>
 
+#include "config/tables/LanguageConfig.h"
 #include "config/tables/MonsterConfig.h"
 #include "config/tables/ResourcesConfig.h"
 #include "db/records/DBRole.h"
 #include "engine/scene/Sprite.h"
 #include "screens/widgets/Marks.h"
 #include "shell/PanelManager.h"
+#include "shell/widgets/ItemIcon.h"
+#include "shell/widgets/PersonStandyNode.h"
 #include "shell/widgets/RoleDescTip.h"
 
 namespace pelmora {
@@ -20,6 +23,26 @@ constexpr int kHeroTags = 10000;
 constexpr int kLastHeroTag = 10100;
 
 }  // namespace
+
+void showBoss(Node& layout, PersonStandyNode& figure, int bossId) {
+    const MonsterConfig_t* boss = MonsterConfig::sharedInstance()->getMonsterConfig(bossId);
+    if (!boss) return;
+    layout.need<Text>("bossNameText").setText(word("boss") + ": " + word(boss->name));
+    figure.setMonsterID(bossId);
+}
+
+void showDrops(Node& layout, const ItemMap& drops) {
+    auto entry = drops.begin();
+    for (int place = 1; Node* slot = layout.child(fmt::format("drop_{}", place)); ++place) {
+        slot->removeAllChildren();
+        if (entry == drops.end()) continue;
+        ItemIcon& icon = slot->add<ItemIcon>();
+        icon.setItemConfigID((entry++)->first, " ");
+        icon.setScale(ItemIcon::kSmallScale);
+        icon.setPosition(slot->size().centre());
+        icon.showOperationButtons = false;
+    }
+}
 
 void showSuggestedHeroes(Node& layout, const std::vector<int>& heroIds) {
     bool anyLocked = false;
