@@ -23,7 +23,6 @@ constexpr int kScoreTag = 7;
 constexpr int kLeaveTag = 11;
 constexpr int kModeIconTag = 200;
 constexpr int kColumns = 5;
-constexpr int kPracticeAchievements = 5;
 
 }  // namespace
 
