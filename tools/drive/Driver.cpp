@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include "app/GameApplication.h"
+#include "db/LocalDBManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,6 +34,11 @@ Driver::Driver(DriverOptions options)
     if (const Failure failure = host_->start(options)) {
         detach();
         check(failure);
+    }
+    // The tables load on a thread, in real time. Steps taken meanwhile would differ from run to run, and on a busy
+    // machine would use up a command's patience.
+    while (!pelmora::LocalDBManager::sharedInstance()->isLoaded()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
