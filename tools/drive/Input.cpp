@@ -18,12 +18,6 @@ constexpr int kRestFrames = 6;
 
 std::map<int, Vec2> heldFingers;
 
-void setKey(Driver& driver, const std::string& name, bool down) {
-    const std::string key = keyNamed(name);
-    if (key.empty()) throw Error("there is no key {}", name);
-    driver.host().runtime().application().keyChanged(key, down);
-}
-
 void slide(Driver& driver, int finger, Vec2 start, Vec2 distance) {
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         stage().touches().move(finger, start + distance * (static_cast<float>(frame) / kDragFrames));
@@ -109,6 +103,12 @@ void dragFrom(Driver& driver, Vec2 start, Vec2 distance) {
     }
     stage().touches().release(kGestureFinger, start + distance);
     driver.step();
+}
+
+void setKey(Driver& driver, const std::string& name, bool down) {
+    const std::string key = keyNamed(name);
+    if (key.empty()) throw Error("there is no key {}", name);
+    driver.host().runtime().application().keyChanged(key, down);
 }
 
 void holdKey(Driver& driver, const std::string& name, int frames) {

@@ -10,6 +10,7 @@ namespace drive {
 void tapAt(Driver& driver, engine::Vec2 point);
 // The finger rests before it lifts, so that nothing coasts on.
 void dragFrom(Driver& driver, engine::Vec2 start, engine::Vec2 distance);
+void setKey(Driver& driver, const std::string& name, bool down);
 void holdKey(Driver& driver, const std::string& name, int frames);
 
 }  // namespace drive
