@@ -6,7 +6,6 @@
 #include "battle/fighters/RoleSprite.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "drive/Input.h"
-#include "drive/Nodes.h"
 
 using namespace pelmora;
 
@@ -40,16 +39,18 @@ std::optional<float> nearestFoe(const BattleSceneBase& battle) {
 
 void fight(Driver& driver, const Arguments& arguments) {
     Bot bot(driver);
-    for (int frames = 0; !findNode(arguments.word(0)); frames += kFramesToReact) {
-        if (frames > arguments.number(1, kLongestFight)) throw Error("the fight did not lead there");
+    const auto deadline = driver.framesStepped() + arguments.number(0, kLongestFight);
+    while (driver.framesStepped() < deadline) {
         const BattleSceneBase* battle = BattleSceneBase::current();
         if (!battle) throw Error("no battle is running");
+        if (battle->isDecided()) return;
         bot.act(*battle);
     }
+    if (arguments.count() == 0) throw Error("the battle was never decided");
 }
 
 const Commands commands{
-    {"fight PATH [N]", "plays the battle through the keys until the node is visible, for at most N frames", fight},
+    {"fight [N]", "plays the battle through the keys until it is decided, or for at most N frames", fight},
 };
 
 }  // namespace
