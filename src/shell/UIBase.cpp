@@ -78,6 +78,11 @@ void UIBase::addAllTouchEvent(Node& node) {
     });
 }
 
+void UIBase::registerButtonsAnew() {
+    buttons_.clear();
+    addAllTouchEvent(*root_);
+}
+
 void UIBase::allTouchEvent(Widget& sender, TouchEvent event) {
     auto* button = dynamic_cast<Button*>(&sender);
     if (!button || event == TouchEvent::Moved) return;

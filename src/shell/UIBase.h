@@ -57,6 +57,8 @@ protected:
 
     // Registers every button below a node; call it for rows added later.
     void addAllTouchEvent(engine::Node& node);
+    // Forgets them all and registers the whole layout again, after buttons were renamed.
+    void registerButtonsAnew();
     void allTouchEvent(engine::Widget& sender, engine::TouchEvent event);
     // The registered buttons that still exist, in name order, one to a name.
     std::vector<engine::Button*> buttons() const;
