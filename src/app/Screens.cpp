@@ -11,6 +11,7 @@
 #include "screens/LayerButtonTips.h"
 #include "screens/LayerFloorPoint.h"
 #include "screens/LayerGiftbag.h"
+#include "screens/LayerGoToBuy.h"
 #include "screens/LayerLiBao.h"
 #include "screens/LayerPoint.h"
 #include "screens/LayerPointDesc.h"
@@ -18,6 +19,9 @@
 #include "screens/LayerReCast.h"
 #include "screens/LayerRole.h"
 #include "screens/LayerSell.h"
+#include "screens/LayerShop.h"
+#include "screens/LayerShopEquip.h"
+#include "screens/LayerShopProps.h"
 #include "screens/LayerSkill.h"
 #include "screens/LayerSkillDesc.h"
 #include "screens/LayerSoundSet.h"
@@ -48,6 +52,10 @@ void registerPanels(ScreenTable& table) {
 }
 
 void registerShops(ScreenTable& table) {
+    table.panels[PanelId::Shop] = {LayerShop::create};
+    table.panels[PanelId::GoToBuy] = {LayerGoToBuy::create};
+    table.panels[PanelId::ShopEquip] = {LayerShopEquip::create};
+    table.panels[PanelId::ShopProps] = {LayerShopProps::create};
     table.panels[PanelId::LiBao] = {LayerLiBao::create};
     table.showGiftbag = [](const Giftbag_t* bag) { LayerGiftbag::create(bag); };
     table.openGift = [](const Giftbag_t* bag) { LayerGiftbag::OpenGift(bag); };

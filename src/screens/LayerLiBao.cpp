@@ -18,7 +18,7 @@ constexpr int kPictureTag = 3;
 constexpr int kBuyTag = 100;
 constexpr int kTryTag = 101;
 constexpr int kTabTag = 1000;
-constexpr float kScrollStep = 83;
+constexpr ScrollArrows::Rules kArrows{.backTag = 7, .forwardTag = 8, .step = 83};
 
 }  // namespace
 
@@ -34,7 +34,7 @@ bool LayerLiBao::init() {
     setBlackBG(true);
     menu_ = &root().need<ListView>("menuList");
     page_ = &root().need(kPageTag);
-    arrows_.bind(root(), *menu_, kScrollStep);
+    arrows_.bind(root(), *menu_, kArrows);
     setUpdating(true);
     refresh();
     return true;

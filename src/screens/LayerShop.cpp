@@ -105,10 +105,14 @@ void LayerShop::buttonClick(Button& sender, TouchEvent) {
             description->setRowData(rowOf(heroId));
             return PanelManager::sharedInstance()->addToPanelRoot(description, PanelManager::kTipsZ);
         }
-        case kBuy: return buy(heroId);
-        case kTry: return tryHero(heroId);
-        case kWithdraw: return withdraw(heroId);
-        case kDeploy: return deploy(heroId);
+        case kBuy:
+            return buy(heroId);
+        case kTry:
+            return tryHero(heroId);
+        case kWithdraw:
+            return withdraw(heroId);
+        case kDeploy:
+            return deploy(heroId);
     }
 }
 
@@ -118,7 +122,7 @@ void LayerShop::buy(int heroId) {
         if (answer.empty()) return;
         DBRole::sharedInstance()->openRole(rowOf(heroId));
         deploy(heroId);
-        SDKManager::sharedInstance()->staticsEvents("hero", "buy", std::to_string(heroId));
+        SDKManager::getInstance()->staticsEvents("hero", "buy", std::to_string(heroId));
     });
 }
 

@@ -10,8 +10,14 @@ namespace pelmora {
 
 class ScrollArrows {
 public:
-    // The arrows are those of `holder` tagged 7 (toward the start) and 8.
-    void bind(engine::Node& holder, engine::ScrollView& view, float step);
+    struct Rules {
+        int backTag = 0;  // the arrow toward the start
+        int forwardTag = 0;
+        float step = 0;
+        float endShare = 0;  // the share of the way that counts as being at an end
+    };
+
+    void bind(engine::Node& holder, engine::ScrollView& view, Rules rules);
     void update() const;
     // Does nothing for any other button.
     void press(const engine::Node& button) const;
@@ -20,7 +26,7 @@ private:
     engine::ScrollView* view_ = nullptr;
     engine::Node* back_ = nullptr;
     engine::Node* forward_ = nullptr;
-    float step_ = 0;
+    Rules rules_;
 };
 
 }  // namespace pelmora

@@ -4,11 +4,8 @@
 
 #include <algorithm>
 
-#include "config/tables/GiftbagConfig.h"
 #include "config/tables/LanguageConfig.h"
 #include "config/tables/MonsterConfig.h"
-#include "config/tables/ShopItemConfig.h"
-#include "config/tables/ShopPropsConfig.h"
 #include "config/values/GameFormula.h"
 #include "config/values/ToolUtil.h"
 #include "db/records/DBItem.h"
@@ -46,14 +43,10 @@ enum PageTag {
     kDescription = 12,
     kAttributeName = 13,
     kAttributeValue = 133,
-    kStageButton = 100,
-    kShopButton = 101,
-    kGiftButton = 102,
 };
 constexpr int kInnerTag = 1;
 constexpr std::pair<int, int> kCompareMarks[] = {{5, 15}, {6, 16}};  // an arrow and its number
 constexpr int kSellQuestion = 2;
-constexpr Color kUnavailable{166, 166, 166};
 
 }  // namespace
 
@@ -117,7 +110,7 @@ void ItemDescTip::refreshTip() {
     root().need(kEquipmentPage).setVisible(equipment);
     equipment ? showEquipment() : showProps();
     root().need<Text>("txt_gold").setText(item_->sellGold.getString());
-    showSources(root().need(equipment ? kEquipmentPage : kPropsPage));
+    sources_.show(root().need(equipment ? kEquipmentPage : kPropsPage), *item_);
 }
 
 void ItemDescTip::showProps() {
@@ -165,20 +158,6 @@ void ItemDescTip::showOwnership() {
     root().need(kWornState).setVisible(true);
 }
 
-void ItemDescTip::showSources(Node& page) {
-    const auto offer = [&page](int tag, const auto* source) {
-        auto& button = page.need<Button>(tag);
-        button.setUserData(source);
-        button.setEnabled(source != nullptr);
-        if (!source) button.need<Text>(kInnerTag).setColor(kUnavailable);
-    };
-    const auto* shelf = ShopItemConfig::getInstance()->getShopItemConfigMapEquipByIDCfg(item_->ID);
-    fromEquipmentShop_ = shelf != nullptr;
-    offer(kStageButton, CopyConfig::sharedInstance()->getItemOutputTo(item_));
-    offer(kShopButton, shelf ? shelf : ShopPropsConfig::getInstance()->getShopItemConfigMapEquipByIDCfg(item_->ID));
-    offer(kGiftButton, GiftbagConfig::getInstance()->getGiftbag_byItem(item_));
-}
-
 void ItemDescTip::setCompareItem(const Row& other) {
     const int gain = abilityOf(row_) - abilityOf(other);
     if (gain == 0) return;
@@ -221,8 +200,9 @@ void ItemDescTip::buttonClick(Button& sender, TouchEvent) {
     if (sender.tag() == kSellButton || sender.tag() == kUseButton) {
         if (!row_ || row_->id() <= 0) return;
         sender.tag() == kSellButton ? confirmSale() : use();
-    } else if (sender.tag() >= kStageButton && sender.tag() <= kGiftButton) {
-        goToSource(sender);
+    } else if (ItemSources::isSourceButton(sender)) {
+        closeBtnClick();
+        sources_.follow(sender);
     }
 }
 
@@ -260,21 +240,6 @@ void ItemDescTip::openPanelOfItem() {
     if (parts.size() < 2) return;
     notifications().post(notice::kUseItem);
     PanelManager::sharedInstance()->openPanel(parseInt(parts[1]), parts.size() > 2 ? parseInt(parts[2]) : 0);
-}
-
-void ItemDescTip::goToSource(Button& source) {
-    closeBtnClick();
-    if (const auto* stage = source.userData<const CopyCheckPoint_t*>()) {
-        MainScene* home = MainScene::s_pInstance;
-        if (!home) return;
-        home->openLayerPoint(stage);
-        home->nextTick([stage] { screenTable().tipPoint(stage); });
-    } else if (const auto* shelf = source.userData<const ShopItemConfig_t*>()) {
-        const int shop = fromEquipmentShop_ ? PanelId::ShopEquip : PanelId::ShopProps;
-        PanelManager::sharedInstance()->openPanel(shop, shelf->type);
-    } else if (const auto* bag = source.userData<const Giftbag_t*>()) {
-        screenTable().showGiftbag(bag);
-    }
 }
 
 }  // namespace pelmora

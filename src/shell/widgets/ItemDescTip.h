@@ -6,6 +6,7 @@
 #include "db/storage/RowData.h"
 #include "engine/ui/Slider.h"
 #include "shell/UIBase.h"
+#include "shell/widgets/ItemSources.h"
 
 namespace pelmora {
 
@@ -38,14 +39,12 @@ private:
     void showProps();
     void showEquipment();
     void showOwnership();
-    void showSources(engine::Node& page);
     void amountChanged();
     void showAmount(int amount, int outOf);
 
     void confirmSale();
     void use();
     void openPanelOfItem();
-    void goToSource(engine::Button& source);
     void announce(std::string_view what, int amount);
 
     bool isProps() const { return item_->type == kItemType::Props; }
@@ -57,7 +56,7 @@ private:
     const ItemConfig_t* item_ = nullptr;
     ItemIcon* icon_ = nullptr;
     bool modal_;
-    bool fromEquipmentShop_ = true;
+    ItemSources sources_;
     bool busy_ = false;  // an operation has been announced; it only waits to close
 };
 
