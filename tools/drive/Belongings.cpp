@@ -1,6 +1,7 @@
 // Commands that check what the player owns, and hand over heroes.
 #include "config/ItemIds.h"
 #include "db/records/DBItem.h"
+#include "db/records/DBFloorPoint.h"
 #include "db/records/DBRole.h"
 #include "db/records/DBUser.h"
 #include "drive/Driver.h"
@@ -35,7 +36,32 @@ void recruit(Driver&, const Arguments& arguments) {
     heroes.openRole(hero);
 }
 
+void outfit(Driver&, const Arguments& arguments) {
+    DBRole& heroes = *DBRole::sharedInstance();
+    DBItem& bag = *DBItem::sharedInstance();
+    const int heroId = arguments.number(0);
+    const Row hero = heroes.getRowDataByID(heroId);
+    if (!hero) throw Error("there is no such hero");
+
+    bool levelled = false;
+    for (int level = heroes.getExp(hero).level.getInt(); level < arguments.number(1); ++level) {
+        heroes.addExp(hero, heroes.getExp(hero).span, levelled);
+    }
+    for (const auto& [id, item] : ItemConfig::sharedInstance()->items()) {
+        if (item.type != kItemType::Equipment || item.owner != heroId || item.quality != arguments.number(2)) continue;
+        const Row piece = bag.creatItem(id, 1, false);
+        bag.strengthenUP(piece, arguments.number(3));
+        heroes.setSlot(heroId, item.partsType, piece->id());
+    }
+}
+
+void setFloor(Driver&, const Arguments& arguments) {
+    DBFloorPoint::sharedInstance()->setNowFloor(arguments.number(0));
+}
+
 const Commands commands{
+    {"outfit HERO LEVEL QUALITY STRENGTHEN", "set-up: raises a hero to a level and dresses it in a full set", outfit},
+    {"floor N", "set-up: makes that the tower's next floor", setFloor},
     {"owns ITEM N", "fails unless the wallet or bag holds exactly so many, worn pieces included", expectOwned},
     {"recruit HERO", "set-up: unlocks a hero, with the equipment it comes with", recruit},
 };

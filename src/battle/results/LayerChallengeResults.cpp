@@ -179,7 +179,7 @@ void LayerChallengeResults::buttonClick(Button& sender, TouchEvent) {
     if (button == "closeBtn1" || button == "closeBtn2") {
         battle_.endBattle();
     } else if (button == "restartBtn1" || button == "restartBtn2") {
-        battle_.startBattle(stage_);
+        replay();
     } else if (button == "nextBtn") {
         playNextStage();
     } else if (button == "strengthenBtn") {
@@ -203,6 +203,12 @@ void LayerChallengeResults::playNextStage() {
     } else {
         leaveFor(PanelId::Point, (stage_.chapter + 1) * 10 + stage_.level);
     }
+}
+
+// The tutorial is not played twice: the course that drives it has moved on.
+void LayerChallengeResults::replay() {
+    if (battle_.isSpecial(SpecialBattle::Tutorial)) return battle_.endBattle();
+    battle_.startBattle(stage_);
 }
 
 void LayerChallengeResults::leaveFor(int panelId, int param) {

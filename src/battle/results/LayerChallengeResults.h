@@ -26,6 +26,7 @@ private:
     ChangeTextNode& rollUp(Node& parent, const char* digitsName, int target);
 
     const CopyCheckPoint_t* nextStage() const;
+    void replay();
     void playNextStage();
     void leaveFor(int panelId, int param);
     void describeHeroes();
