@@ -1,7 +1,7 @@
 // Commands that check what the player owns, and hand over heroes.
 #include "config/ItemIds.h"
-#include "db/records/DBItem.h"
 #include "db/records/DBFloorPoint.h"
+#include "db/records/DBItem.h"
 #include "db/records/DBRole.h"
 #include "db/records/DBUser.h"
 #include "drive/Driver.h"
