@@ -22,6 +22,7 @@
 #include "screens/LayerShop.h"
 #include "screens/LayerShopEquip.h"
 #include "screens/LayerShopProps.h"
+#include "screens/LayerShopVip.h"
 #include "screens/LayerSkill.h"
 #include "screens/LayerSkillDesc.h"
 #include "screens/LayerSoundSet.h"
@@ -57,6 +58,8 @@ void registerShops(ScreenTable& table) {
     table.panels[PanelId::ShopEquip] = {LayerShopEquip::create};
     table.panels[PanelId::ShopProps] = {LayerShopProps::create};
     table.panels[PanelId::LiBao] = {LayerLiBao::create};
+    table.panels[PanelId::ShopVip] = {LayerShopVip::create, LayerShopVip::checkRedDot};
+    table.hasOnlineReward = LayerShopVip::checkRedDotOnlineRewards;
     table.showGiftbag = [](const Giftbag_t* bag) { LayerGiftbag::create(bag); };
     table.openGift = [](const Giftbag_t* bag) { LayerGiftbag::OpenGift(bag); };
 }
