@@ -23,6 +23,8 @@
 #include "screens/LayerShopEquip.h"
 #include "screens/LayerShopProps.h"
 #include "screens/LayerShopVip.h"
+#include "screens/LayerAchievement.h"
+#include "screens/LayerSignin.h"
 #include "screens/LayerSkill.h"
 #include "screens/LayerSkillDesc.h"
 #include "screens/LayerSoundSet.h"
@@ -58,6 +60,8 @@ void registerShops(ScreenTable& table) {
     table.panels[PanelId::ShopEquip] = {LayerShopEquip::create};
     table.panels[PanelId::ShopProps] = {LayerShopProps::create};
     table.panels[PanelId::LiBao] = {LayerLiBao::create};
+    table.panels[PanelId::Signin] = {LayerSignin::create};
+    table.panels[PanelId::Achievement] = {LayerAchievement::create, LayerAchievement::checkRedDot};
     table.panels[PanelId::ShopVip] = {LayerShopVip::create, LayerShopVip::checkRedDot};
     table.hasOnlineReward = LayerShopVip::checkRedDotOnlineRewards;
     table.showGiftbag = [](const Giftbag_t* bag) { LayerGiftbag::create(bag); };
