@@ -40,7 +40,8 @@ std::set<int> tabsWithClaims() {
     };
     for (const auto& level : vip.levels()) note(LayerShopVip::kLevels, VipClaims::levelGift(level));
     for (const auto& bag : vip.oncebags()) note(LayerShopVip::kOnceBags, VipClaims::onceBag(bag).claim);
-    for (const auto& bag : vip.cumulativebags()) note(LayerShopVip::kCumulativeBags, VipClaims::cumulativeBag(bag).claim);
+    for (const auto& bag : vip.cumulativebags())
+        note(LayerShopVip::kCumulativeBags, VipClaims::cumulativeBag(bag).claim);
     if (LayerShopVip::checkRedDotOnlineRewards()) tabs.insert(LayerShopVip::kOnlineTime);
     note(LayerShopVip::kEnergy,
          claimOf(DBVip::getInstance()->isEnergyUse(), TimeManager::sharedInstance()->isGetServerTime()));
@@ -105,7 +106,8 @@ void LayerShopVip::refresh() {
                                               : word("text_viplvMax"));
     header.need<Text>(kAmounts).setText(fmt::format("{}/{}", next ? total : reached, next ? next->exp : reached));
     const bool climbing = next && next->exp > 0;
-    header.need<LoadingBar>(kBar).setPercent(climbing ? 100.f * static_cast<float>(total) / static_cast<float>(next->exp) : 100);
+    header.need<LoadingBar>(kBar).setPercent(
+        climbing ? 100.f * static_cast<float>(total) / static_cast<float>(next->exp) : 100);
 }
 
 Node& LayerShopVip::page() const {
@@ -128,19 +130,26 @@ void LayerShopVip::setTable(int tab) {
 
 void LayerShopVip::update(float) {
     if (tab_ == kLevels && levelPages().currentPage() != shownLevelPage_) call_PageView();
-    if (cumulativeList_) page().need(kEndHintTag).setVisible(cumulativeList_->offset() + 1 < cumulativeList_->maxOffset());
+    if (cumulativeList_)
+        page().need(kEndHintTag).setVisible(cumulativeList_->offset() + 1 < cumulativeList_->maxOffset());
 }
 
 void LayerShopVip::buttonClick(Button& sender, TouchEvent) {
     switch (sender.tag()) {
-        case kNextPage: return levelPages().scrollToPage(shownLevelPage_ + 1);
-        case kPreviousPage: return levelPages().scrollToPage(shownLevelPage_ - 1);
-        case kClaimGift: return claimLevelGift();
-        case kTakeTopUp: return takeTopUp(*sender.userData<const Topup_t*>());
-        case kClaimEnergy: return claimEnergy();
+        case kNextPage:
+            return levelPages().scrollToPage(shownLevelPage_ + 1);
+        case kPreviousPage:
+            return levelPages().scrollToPage(shownLevelPage_ - 1);
+        case kClaimGift:
+            return claimLevelGift();
+        case kTakeTopUp:
+            return takeTopUp(*sender.userData<const Topup_t*>());
+        case kClaimEnergy:
+            return claimEnergy();
         case kListClaimBase + kOnceBags:
         case kListClaimBase + kCumulativeBags:
-        case kListClaimBase + kOnlineTime: return claimFromList(sender);
+        case kListClaimBase + kOnlineTime:
+            return claimFromList(sender);
     }
     if (sender.name() == "downBtn" && cumulativeList_) cumulativeList_->scrollToPercent(100, kScrollSeconds);
     setTable(sender.tag());

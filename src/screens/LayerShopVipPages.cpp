@@ -102,10 +102,14 @@ void LayerShopVip::showPage() {
     stopTimer(kClockTimer);
     const VipConfig& vip = *VipConfig::getInstance();
     switch (tab_) {
-        case kLevels: return showLevels();
-        case kTopUp: return showTopUps();
-        case kOnceBags: return showBags(vip.oncebags());
-        case kCumulativeBags: return showBags(vip.cumulativebags());
+        case kLevels:
+            return showLevels();
+        case kTopUp:
+            return showTopUps();
+        case kOnceBags:
+            return showBags(vip.oncebags());
+        case kCumulativeBags:
+            return showBags(vip.cumulativebags());
     }
     if (Node* part = timedPart()) tab_ == kOnlineTime ? showOnlineRewards(*part) : showEnergy(*part);
 }
@@ -132,7 +136,8 @@ void LayerShopVip::call_PageView() {
     offerArrow(kPrevious, shownLevelPage_ > 0);
 
     const Vip_t* level = VipConfig::getInstance()->getVipLv(shownLevelPage_);
-    for (const int tag : {kPerksLevel, kGiftLevel}) page().need<Digits>(tag).setText(std::to_string(level ? level->lv : 0));
+    for (const int tag : {kPerksLevel, kGiftLevel})
+        page().need<Digits>(tag).setText(std::to_string(level ? level->lv : 0));
     showRewards(page(), kFirstGift, kGiftSlots, level ? level->item : ItemMap{});
     showCellClaim(page(), kClaimGift, level ? VipClaims::levelGift(*level) : Claim::NotYet);
 }
@@ -158,7 +163,8 @@ void LayerShopVip::showBags(const std::vector<Oncebag_t>& bags) {
         const Oncebag_t& bag = *cell->userData<const Oncebag_t*>();
         const auto state = once ? VipClaims::onceBag(bag) : VipClaims::cumulativeBag(bag);
         const std::string needed = once ? std::to_string(bag.yuan) : fmt::format("{}/{}", state.points, bag.yuan);
-        placeStressedLine(cell->need(kCondition), once ? "tips_oncebag" : "tips_cumulativebag", needed, "tips_oncebag_yuan")
+        placeStressedLine(cell->need(kCondition), once ? "tips_oncebag" : "tips_cumulativebag", needed,
+                          "tips_oncebag_yuan")
             .setAnchor({0, 0.5f});
         cell->need<Text>(kClaimsLeft).setText(fmt::format("{}/{}", state.left, bag.count));
         showCellClaim(*cell, buttonTag, state.claim);

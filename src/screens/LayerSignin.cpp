@@ -155,7 +155,8 @@ void LayerSignin::addDay(Node& calendar, const SigninDay_t& reward, Vec2 positio
 }
 
 const LayerSignin::Day* LayerSignin::firstUnsignedDay() const {
-    const auto found = std::ranges::find_if(days_, [](const Day& day) { return !user().isSigninDayTo(day.reward->day); });
+    const auto found =
+        std::ranges::find_if(days_, [](const Day& day) { return !user().isSigninDayTo(day.reward->day); });
     return found == days_.end() ? nullptr : &*found;
 }
 
@@ -227,7 +228,8 @@ void LayerSignin::closeBtnClick() {
 }
 
 void LayerSignin::showSignedCount() {
-    placeStressedLine(root().need(kSignedCount), "tips_signinCount", std::to_string(signedDays()), "tips_signinCount_day")
+    placeStressedLine(root().need(kSignedCount), "tips_signinCount", std::to_string(signedDays()),
+                      "tips_signinCount_day")
         .setAnchor({0, 0.5f});
 }
 

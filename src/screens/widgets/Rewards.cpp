@@ -8,6 +8,12 @@
 namespace pelmora {
 using namespace engine;
 
+namespace {
+
+constexpr Color kStress{255, 123, 107};  // a red that can be read on slate blue
+
+}  // namespace
+
 ItemIcon& placeIcon(Node& holder, int itemId, std::string label) {
     holder.removeAllChildren();
     ItemIcon& icon = holder.add<ItemIcon>();
@@ -50,7 +56,7 @@ RichText& placeStressedLine(Node& holder, std::string_view beforeKey, std::strin
     holder.removeAllChildren();
     RichText& line = holder.add<RichText>();
     line.append(MdlTipmsg::createRichElementText(word(beforeKey), kWhite));
-    line.append(MdlTipmsg::createRichElementText(std::move(number), kRed));
+    line.append(MdlTipmsg::createRichElementText(std::move(number), kStress));
     line.append(MdlTipmsg::createRichElementText(word(afterKey), kWhite));
     return line;
 }
