@@ -11,6 +11,7 @@
 #include "engine/ui/Digits.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Slider.h"
 
 namespace drive {
 using namespace engine;
@@ -116,6 +117,7 @@ std::optional<std::string> textOf(Node& node) {
     if (const auto* label = dynamic_cast<Label*>(&node)) return label->text();
     if (const auto* digits = dynamic_cast<Digits*>(&node)) return digits->text();
     if (const auto* rich = dynamic_cast<RichText*>(&node)) return rich->text();
+    if (const auto* slider = dynamic_cast<Slider*>(&node)) return std::to_string(slider->percent());
     if (auto* button = dynamic_cast<Button*>(&node); button && button->hasTitle()) return button->title().text();
     return std::nullopt;
 }
