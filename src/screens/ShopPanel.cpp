@@ -57,7 +57,7 @@ void showOffer(Node& row, const ShopItem_t& offer, const ItemConfig_t& item) {
     showPrice(row.need(kPriceGroup), offer);
 }
 
-void describe(const ShopItem_t& offer) {
+void item_call(const ShopItem_t& offer) {
     const auto popup = ItemDescTip::create(true);
     popup->setItemConfigID(offer.itemID);
     PanelManager::sharedInstance()->addToPanelRoot(popup, PanelManager::kTipsZ);
@@ -154,7 +154,7 @@ void ShopPanel::buttonClick(Button& sender, TouchEvent) {
     if (sender.tag() == kBuy) {
         buy(*offer);
     } else {
-        describe(*offer);
+        item_call(*offer);
     }
 }
 
