@@ -22,7 +22,7 @@ protected:
             </ScrollView>
         </Layout>)");
         sandbox.addAsset("script.play", "layout " + sandbox.assetFolder() + "/sample.csb\n" + script);
-        Process driver("pelmora-drive --allow=config/ " + sandbox.assetFolder() + "/script.play");
+        Process driver("pelmora-drive " + sandbox.assetFolder() + "/script.play");
         const int status = driver.finish();
         output = driver.output();
         return status;
