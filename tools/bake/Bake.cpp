@@ -202,3 +202,10 @@ Result run(const Options& options) {
 }
 
 }  // namespace bake
+
+#ifdef __SANITIZE_ADDRESS__
+// The font library behind the SVG renderer never frees its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
