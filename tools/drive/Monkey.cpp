@@ -1,13 +1,20 @@
 // Random play, to shake out what no script thought of.
 #include <array>
+#include <tuple>
+#include <utility>
 
+#include "battle/scenes/BattleSceneBase.h"
+#include "db/records/DBItem.h"
+#include "db/records/DBUser.h"
 #include "drive/Input.h"
 #include "drive/Nodes.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Widget.h"
+#include "shell/PanelManager.h"
 
 namespace drive {
 using namespace engine;
+using namespace pelmora;
 namespace {
 
 constexpr std::array kKeys{"Left", "Right", "Right", "Up", "Down", "A", "D", "W", "S", "Space",
@@ -19,6 +26,8 @@ constexpr int kLongestPauseFrames = 8;
 constexpr int kButtonTaps = 65;
 constexpr int kBlindTaps = 10;
 constexpr int kDrags = 10;
+// Random taps find the way out of any screen well within this.
+constexpr int kLongestStayFrames = 6000;
 
 // The topmost buttons are those of the panel in front, so they are picked more often.
 std::vector<Vec2> liveButtons() {
@@ -68,16 +77,39 @@ private:
     Driver& driver_;
 };
 
+void checkBalances() {
+    const DBUser& wallet = *DBUser::sharedInstance();
+    if (std::min({wallet.getGold(), wallet.getCrystal(), wallet.getEnergy()}) < 0) {
+        throw Error("gold {}, crystal {}, energy {}", wallet.getGold(), wallet.getCrystal(), wallet.getEnergy());
+    }
+    const DBItem& bag = *DBItem::sharedInstance();
+    for (const Row& row : bag.rows()) {
+        const int count = bag.getItemCountByData(row);
+        if (count < 0) throw Error("the bag holds {} of item {}", count, row->getFieldValue_Int("baseID"));
+    }
+}
+
+// Changes whenever the player gets anywhere.
+auto whereabouts() {
+    const BattleSceneBase* battle = BattleSceneBase::current();
+    return std::tuple(PanelManager::sharedInstance()->topPanel(), battle, battle ? battle->killNum : 0);
+}
+
 void monkey(Driver& driver, const Arguments& arguments) {
     const std::int64_t end = driver.framesStepped() + arguments.number(0);
+    auto place = whereabouts();
+    std::int64_t arrival = driver.framesStepped();
     for (Monkey player(driver); driver.framesStepped() < end;) {
         player.act();
         driver.checkLog();
+        checkBalances();
+        if (std::exchange(place, whereabouts()) != whereabouts()) arrival = driver.framesStepped();
+        if (driver.framesStepped() - arrival > kLongestStayFrames) throw Error("this screen cannot be left");
     }
 }
 
 const Commands commands{
-    {"monkey N", "N frames of random taps, drags and keys, favouring live buttons", monkey},
+    {"monkey N", "N frames of random taps, drags and keys; fails on a negative balance or a dead end", monkey},
 };
 
 }  // namespace

@@ -1,0 +1,188 @@
+// pelmora-bench: runs the real game with no display and prints one "name value" to a line. See docs/performance.md.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+
+#include "battle/fighters/RoleSprite.h"
+#include "battle/scenes/BattleSceneBase.h"
+#include "config/tables/BornMonsterConfig.h"
+#include "config/tables/DropConfig.h"
+#include "config/tables/ItemConfig.h"
+#include "db/Bag.h"
+#include "drive/Driver.h"
+#include "drive/Input.h"
+#include "drive/Nodes.h"
+#include "shell/PanelId.h"
+#include "shell/PanelManager.h"
+
+using namespace drive;
+using namespace pelmora;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Millis = std::vector<double>;
+
+constexpr int kCrowd = 30;
+constexpr int kHorde = 300;
+constexpr int kWarmUpFrames = 80;
+constexpr int kSteppedFrames = 1500;
+constexpr int kDrawnFrames = 600;
+constexpr int kBagPieces = 500;
+constexpr int kSettledBattles = 5;
+constexpr int kAllBattles = 30;
+constexpr std::array kMonsters{101, 102, 103};
+constexpr int kLootLibrary = 110;
+constexpr std::array kPanels{PanelId::Point,       PanelId::Role,      PanelId::Skill,     PanelId::Strengthen,
+                             PanelId::Shop,        PanelId::ShopEquip, PanelId::ShopProps, PanelId::PracticeDay,
+                             PanelId::ShopVip,     PanelId::Signin,    PanelId::LiBao,     PanelId::SoundSet,
+                             PanelId::Achievement, PanelId::FloorPoint};
+
+double millisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double mean(const Millis& times) {
+    return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+}
+
+double p99(Millis times) {
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+// One of the kernel's figures for this process, such as "VmRSS:".
+double memoryMib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kib = 0;
+    for (std::string word; status >> word;) {
+        if (word == field) status >> kib;
+    }
+    return kib / 1024;
+}
+
+void report(std::string_view name, double value) {
+    fmt::print("{} {:.2f}\n", name, value);
+    std::fflush(stdout);
+}
+
+void run(Driver& driver, std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) runCommand(driver, line);
+    driver.checkLog();
+}
+
+void drawFrame(Driver& driver) {
+    driver.step();
+    check(driver.host().drawStage());
+}
+
+// Replaces the fallen and heals the hero, so that the fight never thins out or ends.
+void keepFightGoing(Driver& driver, BattleSceneBase& battle, std::size_t monsters) {
+    constexpr engine::Vec2 kFirstPlace{100, 160};
+    constexpr int kSpread = 800;
+    battle.nowRole->addHP(battle.nowRole->maxHealth() - battle.nowRole->health());
+    while (battle.monsterVec.size() < monsters) {
+        const std::size_t before = battle.monsterVec.size();
+        const MonsterBorn_t born{.addLV = 8, .monsterID = kMonsters[driver.random()() % kMonsters.size()]};
+        const engine::Vec2 place = kFirstPlace + engine::Vec2{static_cast<int>(driver.random()() % kSpread), 0};
+        battle.creatMonster(born, DropConfig::sharedInstance()->getDropLib(kLootLibrary), place, false);
+        if (battle.monsterVec.size() == before) throw Error("monster {} did not appear", born.monsterID);
+    }
+}
+
+// The time of each frame of a fight in which the hero never stops attacking.
+Millis timeFight(Driver& driver, int monsters, int frames, bool drawn) {
+    constexpr int kFramesToATap = 4;
+    run(driver, {"home", "battle 1 1 1"});
+    BattleSceneBase& battle = *BattleSceneBase::current();
+    Millis times;
+    for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
+        keepFightGoing(driver, battle, monsters);
+        setKey(driver, "J", frame % kFramesToATap == 0);
+        const auto start = Clock::now();
+        drawn ? drawFrame(driver) : driver.step();
+        if (frame >= 0) times.push_back(millisSince(start));
+        if (!battle.isMoving()) throw Error("the fight stopped at frame {}", frame);
+    }
+    if (battle.killNum == 0) throw Error("nothing was killed, so there was no loot");
+    return times;
+}
+
+void measureFights(Driver& driver) {
+    const Millis crowd = timeFight(driver, kCrowd, kSteppedFrames, false);
+    report("step_p99_ms", p99(crowd));
+    report("step_growth", mean(timeFight(driver, kHorde, kSteppedFrames, false)) / mean(crowd));
+    report("frame_p99_ms", p99(timeFight(driver, kCrowd, kDrawnFrames, true)));
+}
+
+void fillBag() {
+    std::vector<int> equipment;
+    for (const auto& [id, item] : ItemConfig::sharedInstance()->items()) {
+        if (item.type == kItemType::Equipment && item.owner == 1) equipment.push_back(id);
+    }
+    for (int piece = 0; piece < kBagPieces; ++piece) addItemToBag(equipment[piece % equipment.size()], 1, false);
+}
+
+void measurePanels(Driver& driver) {
+    run(driver, {"home", "cleared 3 5 8"});
+    fillBag();
+    double slowest = 0;
+    for (const int panel : kPanels) {
+        run(driver, {"home"});
+        drawFrame(driver);
+        const auto start = Clock::now();
+        if (!PanelManager::sharedInstance()->openPanel(panel, 0)) throw Error("panel {} did not open", panel);
+        drawFrame(driver);
+        slowest = std::max(slowest, millisSince(start));
+    }
+    report("panel_open_max_ms", slowest);
+}
+
+double memoryAfterBattles(Driver& driver, int battles) {
+    for (int battle = 0; battle < battles; ++battle) {
+        run(driver, {fmt::format("battle 1 {} 1", battle % kSettledBattles + 1), "fight 400"});
+        drawFrame(driver);
+        run(driver, {"home"});
+        drawFrame(driver);
+    }
+    return memoryMib("VmRSS:");
+}
+
+void measure(const std::string& saveFolder, Clock::time_point start) {
+    DriverOptions options;
+    options.assetFolder = ASSET_FOLDER;
+    options.saveFolder = saveFolder;
+    Driver driver(options);
+    drawFrame(driver);
+    waitForNode(driver, "gameBtn");
+    drawFrame(driver);
+    report("start_ms", millisSince(start));
+
+    run(driver, {"home", "outfit 1 20 2 10"});
+    measureFights(driver);
+    measurePanels(driver);
+    const double settled = memoryAfterBattles(driver, kSettledBattles);
+    const double growth = memoryAfterBattles(driver, kAllBattles - kSettledBattles) - settled;
+    report("peak_rss_mib", memoryMib("VmHWM:"));
+    report("rss_growth_mib", growth);
+}
+
+}  // namespace
+
+int main() {
+    const auto start = Clock::now();
+    std::string saveFolder = std::filesystem::temp_directory_path() / "pelmora-bench-XXXXXX";
+    int status = EXIT_SUCCESS;
+    try {
+        if (!mkdtemp(saveFolder.data())) throw Error("cannot make {}", saveFolder);
+        measure(saveFolder, start);
+    } catch (const Error& error) {
+        fmt::print(stderr, "pelmora-bench: {}\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    std::filesystem::remove_all(saveFolder);
+    return status;
+}
