@@ -38,8 +38,7 @@ Names layersOf(const XmlElement& body) {
 
 // By body: the animations other than attacks that its part in the battle calls for.
 std::map<std::string, Names> movesByBody() {
-    const Names walking{"run",        "jump_fly",  "jump_down", "behit1", "behit2",
-                        "behit_down", "behit_fly", "down",      "getup"};
+    const Names walking{"run", "jump_fly", "jump_down", "behit1", "behit2", "behit_down", "behit_fly", "down", "getup"};
     const Names walkers{"5", "6", "7", "10"};
     std::map<std::string, Names> moves;
     for (const auto& monster : rows("Monster/Monster")) {

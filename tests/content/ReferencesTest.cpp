@@ -11,15 +11,39 @@ namespace {
 TEST(Content, EveryIdInATableHasItsRow) {
     const std::vector<std::pair<std::string, Strings>> references{
         {"Item/Item/ID",
-         {"Achievement/ach/item", "Chest/Item/itemID", "Chest/Item/itemIDByRole", "Copy/Stage/dropItem",
-          "Copy/Stage/firstItem", "Drop/DropItems/itemMap", "FloorPoint/FloorWave/dropItem", "Giftbag/bag/item",
-          "Giftbag/bag/buy", "GoTo/GoToLayer/itemID", "Item/Item/qualityNext", "Item/Item/recastNeedItem",
-          "Item/Item/resolveItem", "Item/Item/qualityItem", "Monster/Hero/giveItem", "Monster/Hero/needItem",
-          "PracticeDay/PracticeDay/needItem", "PracticeDay/PracticeDay/drop", "PracticeDay/collect/itemID",
-          "ShopItem/ShopItem/itemID", "ShopItem/ShopItem/needItem", "ShopProps/ShopItem/itemID",
-          "ShopProps/ShopItem/needItem", "Signin/lj/item", "Signin/day/item", "Skill/SkillLevel/needItem",
-          "Strengthen/StrengthenLV/needItem", "Vip/level/item", "Vip/topup/item", "Vip/oncebag/item",
-          "Vip/cumulativebag/item", "Vip/onlinetime/item", "Vip/energy/item"}},
+         {"Achievement/ach/item",
+          "Chest/Item/itemID",
+          "Chest/Item/itemIDByRole",
+          "Copy/Stage/dropItem",
+          "Copy/Stage/firstItem",
+          "Drop/DropItems/itemMap",
+          "FloorPoint/FloorWave/dropItem",
+          "Giftbag/bag/item",
+          "Giftbag/bag/buy",
+          "GoTo/GoToLayer/itemID",
+          "Item/Item/qualityNext",
+          "Item/Item/recastNeedItem",
+          "Item/Item/resolveItem",
+          "Item/Item/qualityItem",
+          "Monster/Hero/giveItem",
+          "Monster/Hero/needItem",
+          "PracticeDay/PracticeDay/needItem",
+          "PracticeDay/PracticeDay/drop",
+          "PracticeDay/collect/itemID",
+          "ShopItem/ShopItem/itemID",
+          "ShopItem/ShopItem/needItem",
+          "ShopProps/ShopItem/itemID",
+          "ShopProps/ShopItem/needItem",
+          "Signin/lj/item",
+          "Signin/day/item",
+          "Skill/SkillLevel/needItem",
+          "Strengthen/StrengthenLV/needItem",
+          "Vip/level/item",
+          "Vip/topup/item",
+          "Vip/oncebag/item",
+          "Vip/cumulativebag/item",
+          "Vip/onlinetime/item",
+          "Vip/energy/item"}},
         {"Person/Person/ID",
          {"Monster/Monster/personID", "Monster/Hero/personID", "Pet/Pet/personID", "Arrow/Arrow/personID"}},
         {"Monster/Monster/ID",
@@ -51,9 +75,10 @@ TEST(Content, EveryIdInATableHasItsRow) {
 
 TEST(Content, EveryWordAndResourceInATableResolves) {
     const Names wordColumns{"name", "desc", "title", "guize", "str"};
-    const Names resourceColumns{"Path",       "path",       "icon",        "image",           "imagePath",
-                                "filePath",   "filePath_tx", "filePath_standy", "filePath_parts", "effectPath",
-                                "bornEffect", "music",      "beHitMusic",  "startMusic",      "dieMusic"};
+    const Names resourceColumns{"Path",           "path",       "icon",        "image",
+                                "imagePath",      "filePath",   "filePath_tx", "filePath_standy",
+                                "filePath_parts", "effectPath", "bornEffect",  "music",
+                                "beHitMusic",     "startMusic", "dieMusic"};
     // These columns may also hold the text itself.
     const std::regex wordKey("[a-z]\\w*");
     for (const auto& table : std::filesystem::directory_iterator(kAssets / "config")) {
