@@ -103,8 +103,10 @@ TEST_F(ControlsTest, TheCourseAllowsOneControlAtATime) {
 
 TEST_F(ControlsTest, ALockedSkillExplainsItselfUntilItsStageFliesItIn) {
     addRecords("Open", R"(<open if="skill" desc="Stage 1" parame="1,battle,1,1,1"/>
-                          <open if="skill" desc="Stage 2" parame="2,battle,1,1,2"/>)");
+                          <open if="skill" desc="Stage 2" parame="2,battle,1,1,2"/>
+                          <open if="skill" desc="Stage 3" parame="4,battle,1,1,3"/>)");
     start();
+    EXPECT_TRUE(battle->battleUI->isSkillLocked(kJumpSkill));
     tap(node("skill1Btn"));
     EXPECT_FALSE(hero().skill(1));
     step(62);

@@ -244,7 +244,7 @@ void BattleUI::toggleAuto() {
 // ---- Skill locks
 
 bool BattleUI::isSkillLocked(int skill) const {
-    return skill >= 1 && skill <= kTransformedSkill && lockOf(buttonOf(skill));
+    return std::ranges::count(kSkills, skill) > 0 && lockOf(buttonOf(skill));
 }
 
 void BattleUI::showLock(Button& button) {
