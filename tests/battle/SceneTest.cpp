@@ -153,8 +153,12 @@ TEST_F(SceneTest, ADialogueTypesWholeCharactersAndHoldsTheFight) {
                R"(<BattleTalk ID="1"><TalkString str="né ça va bien"/><TalkString str="Onward"/></BattleTalk>)");
     waves = wave(1, 400, {}, R"(battleTalk="1")") + wave(2, 1500, {});
     start();
+    const Vec2 pauseButton = node("stopBtn").worldBox().centre();
+    press(pauseButton);
     hero().setX(400);
     stepUntil([&] { return battle->battleState == BATTLE_PAUSED; });
+    release(pauseButton);
+    EXPECT_FALSE(isMenuOpen());  // resuming would bring the dialogue twice and skip a wave
     const auto text = engine::refTo(battle->find<engine::Label>("TalkText"));
     stepUntil([&] { return text->text().size() > 1; });
     EXPECT_EQ(text->text(), "né");
@@ -329,6 +333,14 @@ TEST_F(SceneTest, AMenuOpenedDuringABossSequencePausesAtItsEnd) {
     EXPECT_EQ(battle->battleState, BATTLE_PAUSED);
     DBUser::sharedInstance()->addCrystal(8);
     tapMenu(kRevive);
+    stepUntil([&] { return battle->battleResult == "success"; });
+}
+
+TEST_F(SceneTest, ABossWhoDiesAsAMenuOpensLeavesNobodyPaused) {
+    startBossFight();
+    battle->pauseBattle();
+    battle->monsterVec.back()->addHP(-100);
+    tapMenu(kResume);
     stepUntil([&] { return battle->battleResult == "success"; });
 }
 

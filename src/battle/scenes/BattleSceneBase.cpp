@@ -217,7 +217,8 @@ void BattleSceneBase::setUnitsPaused(bool paused) {
 }
 
 void BattleSceneBase::pauseBattle() {
-    if (!isMenuOpen()) openMenu(BattleMenu::create(*this));
+    // The button may be released under a dialogue or an offer, whose pause the menu's resume must not lift.
+    if (!isMenuOpen() && battleState != BATTLE_PAUSED) openMenu(BattleMenu::create(*this));
 }
 
 void BattleSceneBase::resumeBattle() {

@@ -164,6 +164,7 @@ void BattleSceneBase::clearWaveMonster(PersonBase& boss) {
     if (!bossEffectOn || bossIsDying_ || decided_) return;
 
     bossIsDying_ = true;
+    resumeVector();  // a pause begun in this very frame could not be lifted during the sequence
     battleState = BATTLE_OVER;
     boosDieEffect(boss.position(), [this] {
         bossIsDying_ = false;
