@@ -44,9 +44,16 @@ UIBase* PanelManager::openTipsLayer(int id, int param) {
     return entry ? show(entry->create(), kTipsZ, param) : nullptr;
 }
 
-UIBase* PanelManager::show(const Ref<UIBase>& panel, int z, int param) const {
+UIBase* PanelManager::show(const Ref<UIBase>& panel, int z, int param) {
     if (!panel) return nullptr;
-    if (!panel->parent()) addToPanelRoot(panel, z);
+    if (panel->parent()) {
+        // Already open, perhaps under others. A change of z puts it last among its equals.
+        panel->setZ(z + 1);
+        panel->setZ(z);
+        if (panel->isOpened()) pushPanel(panel.get());
+    } else {
+        addToPanelRoot(panel, z);
+    }
     panel->openLayer(param);
     return panel->parent() ? panel.get() : nullptr;  // it may have closed itself
 }

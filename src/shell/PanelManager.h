@@ -45,7 +45,7 @@ public:
     void addToPanelRoot(engine::Ref<engine::Node> node, int z) const;
 
 private:
-    UIBase* show(const engine::Ref<UIBase>& panel, int z, int param) const;
+    UIBase* show(const engine::Ref<UIBase>& panel, int z, int param);
 
     std::vector<UIBase*> panels_;
     engine::Weak<engine::Node> panelRoot_;
