@@ -219,6 +219,7 @@ void MainScene::greetPlayer() {
 
 void MainScene::openPendingPanel() const {
     const auto pending = ToolUtil::StringToIntVec(std::exchange(GameManager::sharedInstance()->pendingPanel, ""));
+    if (shellLink().isCourseRunning()) return;  // the panel would cover the button that the course points at
     if (!pending.empty() && pending[0] > 0) openPanel(pending[0], pending.size() > 1 ? pending[1] : 0);
 }
 
