@@ -12,9 +12,9 @@
 #include "config/values/Parame.h"
 #include "db/Bag.h"
 #include "db/records/DBItem.h"
-#include "engine/core/Random.h"
 #include "screens/LayerSell.h"
 #include "shell/PanelManager.h"
+#include "shell/RandomInt.h"
 #include "shell/widgets/ItemDescTip.h"
 #include "shell/widgets/ItemFacts.h"
 #include "shell/widgets/ItemIcon.h"
@@ -184,7 +184,7 @@ void LayerRole::wearOrTakeOff(const Row& piece, const ItemConfig_t& item) {
 void LayerRole::openChest(const Row& chest, const ItemConfig_t& item) {
     const ChestBox_t* box = ChestConfig::getInstance()->getConfigChest(item.openid);
     if (!box) return;
-    for (const ItemData_t& prize : box->draw(hero_, randomBetween)) addItemToBag(prize.id, prize.count.getInt(), true);
+    for (const ItemData_t& prize : box->draw(hero_, randomInt)) addItemToBag(prize.id, prize.count.getInt(), true);
     DBItem::sharedInstance()->deleteItem(chest, 1, true);
     refreshItems();
 }

@@ -46,8 +46,7 @@ void TimeManager::onHttpRequestCompleted(const http::Response& response) {
     if (!server::readReply(response, reply) || !server::member(reply, "time").IsInt()) return;
     const int time = reply["time"].GetInt();
     if (time > 0) {
-        // The daily reset asks for the time, so the first one is in place before it runs.
-        if (!std::exchange(haveServerTime, true)) serverTime = time;
+        haveServerTime = true;  // first, since the daily reset asks for the time
         setServerTime(time);
     }
     logInfo("server_time is : %d", time);
