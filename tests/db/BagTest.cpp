@@ -115,7 +115,8 @@ TEST_F(Bag, AdvancesAPieceOnlyAtBothItsLevels) {
     bag().strengthenUP(first, 2);
     bag().strengthenUP(second, 3);
     EXPECT_FALSE(sword.isQualityNext());
-    EXPECT_TRUE(sword.isQualityNext(second->id()));
+    bag().strengthenUP(first, 1);
+    EXPECT_TRUE(sword.isQualityNext());
     EXPECT_THAT(shell_.tips, ElementsAre("Hero level 2", "Forge to 3, 100%s"));
 }
 

@@ -20,7 +20,7 @@ bool reachesOrTells(int level, int needed, const char* tipKey) {
 
 }  // namespace
 
-bool ItemConfig_t::isQualityNext(int rowId) const {
+bool ItemConfig_t::isQualityNext() const {
     if (qualityNext == 0 || owner == 0) return false;
     const auto bar = qualityIf.find('|');
     const int heroLevel = parseInt(qualityIf);
@@ -30,8 +30,7 @@ bool ItemConfig_t::isQualityNext(int rowId) const {
     const int ownerLevel = heroes.getExp(heroes.getRowDataByID(owner)).level.getInt();
     if (!reachesOrTells(ownerLevel, heroLevel, "tips_qualityRllv")) return false;
     if (strengthenLevel <= 0) return true;
-    const DBItem& bag = *DBItem::sharedInstance();
-    const Row piece = rowId != 0 ? bag.getItemByID(rowId) : bag.getItemByBaseID(ID);
+    const Row piece = DBItem::sharedInstance()->getItemByBaseID(ID);
     return piece && reachesOrTells(DBItem::strengthenOf(piece), strengthenLevel, "tips_qualityQhlv");
 }
 

@@ -58,9 +58,9 @@ struct ItemConfig_t {
     std::string nameOnOneLine() const;
     // The colour of its name.
     engine::Color qualityColor() const;
-    // Whether it may advance now; shows a tip when a level is too low. The strengthen level is that of the given
-    // bag row, or without one that of the first piece of this item.
-    bool isQualityNext(int rowId = 0) const;
+    // Whether it may advance now; shows a tip when a level is too low. The strengthen level is that of the first
+    // piece of this item in the bag.
+    bool isQualityNext() const;
 };
 
 class ItemConfig : public SharedInstance<ItemConfig> {
