@@ -103,6 +103,9 @@ void monkey(Driver& driver, const Arguments& arguments) {
         player.act();
         driver.checkLog();
         checkBalances();
+        // The course's fight has no pause button, and chance alone may never win it.
+        const bool isOverdue = driver.framesStepped() - arrival > kLongestStayFrames;
+        if (isOverdue && BattleSceneBase::current()) runCommand(driver, "fight 400");
         if (std::exchange(place, whereabouts()) != whereabouts()) arrival = driver.framesStepped();
         if (driver.framesStepped() - arrival > kLongestStayFrames) throw Error("this screen cannot be left");
     }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -35,6 +36,17 @@ std::string absolute(const std::string& folder) {
     return fs::absolute(folder, ignored);
 }
 
+// Left to itself the allocator keeps freed blocks the size of a decoded sheet, and does so for each loading thread.
+void limitSpareMemory() {
+#ifdef __GLIBC__
+    constexpr int kLargeBytes = 1 << 20;
+    constexpr int kSpareBytes = 16 << 20;  // with much less, every frame gives pages back and takes them again
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Application> application) : application_(std::move(application)) {}
@@ -61,6 +73,7 @@ Failure Runtime::start(const RuntimeOptions& options) {
     if (auto failure = claimSaveFolder(options.saveFolder)) return failure;
     files::setAssetFolder(absolute(options.assetFolder));
     files::setWritableFolder(absolute(options.saveFolder));
+    limitSpareMemory();
     settings().open();
     http::setServer(options.server);
     return application_->start(options.windowPixels);
