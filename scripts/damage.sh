@@ -32,6 +32,8 @@ try() {
     local whole=$build/assets/$file
     case $harm in
     truncated) head -c $(($(stat -c %s "$whole") / 2)) "$whole" >"$run/assets/$file" ;;
+    # Alone, since absurd places and keys would keep the counts from ever being used.
+    counts) perl -pe 's/(?:(?:Count|count|num)="|\d:)\K\d+/2147483647/g' "$whole" >"$run/assets/$file" ;;
     # Ids stay, or no row would ever be found and its numbers used.
     [-0-9]*) N=$harm perl -pe 's/\b(\w*(?:ID|Id)|id|version)="[^"]*"(*SKIP)(*F)|(?<=[",:|{>])-?[\d.]+(?=[",:|}<])/$ENV{N}/g' \
         "$whole" >"$run/assets/$file" ;;
@@ -54,8 +56,8 @@ printf '%s\n' home 'cleared 1 3 4' 'outfit 1 25 2 10' 'give 30 777' 'give 1350 1
     drive "$work/save" --assets "$build/assets" || exit
 export -f drive panels battle try
 for file in "${files[@]}"; do
-    for harm in removed truncated 2147483647 -2147483648 0; do
-        [[ $file == *.png && $harm == *[0-9] ]] || echo "$file $harm"
+    for harm in removed truncated counts 2147483647 -2147483648 0; do
+        [[ $file == *.png && $harm != *ed ]] || echo "$file $harm"
     done
 done | xargs -P "$jobs" -L1 bash -c 'try "$@"' _ | tee "$work/log"
 ! grep -q ^FAILED "$work/log"

@@ -230,7 +230,8 @@ void PersonBase::dropLoot() {
         // What belongs to a hero drops only while that hero is in the team.
         const auto copies =
             item->owner < 1 ? 1 : std::ranges::count(DBRole::sharedInstance()->getRoleVecID(), item->owner);
-        for (auto left = entry.count.getInt() * copies; left > 0; --left) {
+        constexpr int kMostPieces = 500;  // each is a sprite
+        for (auto left = std::min(entry.count.getInt(), kMostPieces) * copies; left > 0; --left) {
             battle().creatDrop(item, 1, position() + Vec2(0, 20), true);
         }
     }

@@ -1,5 +1,7 @@
 #include "config/tables/StageObjects.h"
 
+#include <algorithm>
+
 #include "config/DataFile.h"
 #include "config/values/ToolUtil.h"
 
@@ -11,7 +13,9 @@ WaveBornLib readWaveBornLib(const XmlElement& element) {
     element.read("libID", group.libID);
     readWith(element, "bornPos", group.bornPos, ToolUtil::StringToVec2);
     element.read("flipX", group.flipX);
-    element.read("bornCount", group.bornCount);
+    // A slip in the table must not use up the memory.
+    constexpr int kLargestGroup = 500;
+    group.bornCount = std::clamp(element.get<int>("bornCount"), 0, kLargestGroup);
     element.read("dropLib", group.dropLib);
     return group;
 }
