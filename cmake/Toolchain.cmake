@@ -23,6 +23,9 @@ endif()
 if(PELMORA_SANITIZE)
     add_compile_options(-fsanitize=${PELMORA_SANITIZE} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${PELMORA_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-maybe-uninitialized) # instrumenting makes GCC raise it inside <regex>
+    endif()
 endif()
 
 # Relative paths let every checkout on a machine share one cache.

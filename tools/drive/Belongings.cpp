@@ -37,6 +37,8 @@ void recruit(Driver&, const Arguments& arguments) {
 }
 
 void outfit(Driver&, const Arguments& arguments) {
+    constexpr int kTrainedSkills = 4;
+    constexpr int kLevelsPerTraining = 6;
     DBRole& heroes = *DBRole::sharedInstance();
     DBItem& bag = *DBItem::sharedInstance();
     const int heroId = arguments.number(0);
@@ -53,6 +55,9 @@ void outfit(Driver&, const Arguments& arguments) {
         bag.strengthenUP(piece, arguments.number(3));
         heroes.setSlot(heroId, item.partsType, piece->id());
     }
+    SkillLevels skills = heroes.getSkillsLV(hero);
+    for (int index = 1; index <= kTrainedSkills; ++index) skills[index] = GInt(1 + arguments.number(1) / kLevelsPerTraining);
+    heroes.setSkillsLV(hero, skills);
 }
 
 void setFloor(Driver&, const Arguments& arguments) {
@@ -60,7 +65,7 @@ void setFloor(Driver&, const Arguments& arguments) {
 }
 
 const Commands commands{
-    {"outfit HERO LEVEL QUALITY STRENGTHEN", "set-up: raises a hero to a level and dresses it in a full set", outfit},
+    {"outfit HERO LEVEL QUALITY STRENGTHEN", "set-up: raises a hero to a level, with a full set and skills to suit", outfit},
     {"floor N", "set-up: makes that the tower's next floor", setFloor},
     {"owns ITEM N", "fails unless the wallet or bag holds exactly so many, worn pieces included", expectOwned},
     {"recruit HERO", "set-up: unlocks a hero, with the equipment it comes with", recruit},

@@ -6,6 +6,7 @@
 #include "battle/fighters/RoleSprite.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "drive/Input.h"
+#include "drive/Nodes.h"
 
 using namespace pelmora;
 
@@ -44,7 +45,12 @@ void fight(Driver& driver, const Arguments& arguments) {
         const BattleSceneBase* battle = BattleSceneBase::current();
         if (!battle) throw Error("no battle is running");
         if (battle->isDecided()) return;
-        bot.act(*battle);
+        if (battle->nowRole && battle->nowRole->isDead() && findNode("giveUpBtn")) {
+            bot.letGo();
+            runCommand(driver, "tap giveUpBtn");
+        } else {
+            bot.act(*battle);
+        }
     }
     if (arguments.count() == 0) throw Error("the battle was never decided");
 }
