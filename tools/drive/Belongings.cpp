@@ -56,7 +56,8 @@ void outfit(Driver&, const Arguments& arguments) {
         heroes.setSlot(heroId, item.partsType, piece->id());
     }
     SkillLevels skills = heroes.getSkillsLV(hero);
-    for (int index = 1; index <= kTrainedSkills; ++index) skills[index] = GInt(1 + arguments.number(1) / kLevelsPerTraining);
+    for (int index = 1; index <= kTrainedSkills; ++index)
+        skills[index] = GInt(1 + arguments.number(1) / kLevelsPerTraining);
     heroes.setSkillsLV(hero, skills);
 }
 
@@ -65,7 +66,8 @@ void setFloor(Driver&, const Arguments& arguments) {
 }
 
 const Commands commands{
-    {"outfit HERO LEVEL QUALITY STRENGTHEN", "set-up: raises a hero to a level, with a full set and skills to suit", outfit},
+    {"outfit HERO LEVEL QUALITY STRENGTHEN", "set-up: raises a hero to a level, with a full set and skills to suit",
+     outfit},
     {"floor N", "set-up: makes that the tower's next floor", setFloor},
     {"owns ITEM N", "fails unless the wallet or bag holds exactly so many, worn pieces included", expectOwned},
     {"recruit HERO", "set-up: unlocks a hero, with the equipment it comes with", recruit},

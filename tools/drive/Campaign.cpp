@@ -59,7 +59,7 @@ bool canPay(const ItemMap& price) {
 
 bool canAdvance(const Row& piece) {
     const ItemConfig_t* item = DBItem::configOf(piece);
-    return item && item->qualityNext != 0 && canPay(item->qualityItem) && item->isQualityNext(piece->id());
+    return item && item->qualityNext != 0 && canPay(item->qualityItem) && item->isQualityNext();
 }
 
 bool canStrengthen(const Row& piece) {
