@@ -64,5 +64,17 @@ TEST_F(DriverTest, ARestartKeepsTheScriptsPlaceTheClockAndWhatIsAllowed) {
     EXPECT_THAT(output, testing::AllOf(HasSubstr("2030-02-01 01:00:02"), HasSubstr(":10: layout other.csb")));
 }
 
+TEST_F(DriverTest, TheSeedAloneDecidesABattle) {
+    sandbox.addAsset("battle.play", "home\noutfit 1 9 0 3\nbattle 1 1 8\nfight 1500\nfighters\n");
+    const auto fightWith = [&](const std::string& seed) {
+        Process driver("pelmora-drive --seed " + seed + " " + sandbox.assetFolder() + "/battle.play");
+        EXPECT_EQ(driver.finish(), 0) << driver.output();
+        return driver.output();
+    };
+    const std::string first = fightWith("7");
+    EXPECT_EQ(fightWith("7"), first);
+    EXPECT_NE(fightWith("8"), first);
+}
+
 }  // namespace
 }  // namespace pelmora::test

@@ -92,7 +92,7 @@ TEST_F(SceneTest, ActionsAndTimersKeepExactStepsAndHoldWhilePaused) {
     int ticks = 0;
     node.every("tick", 0.1f, [&](float) { ++ticks; });
     node.run(act::sequence(act::moveBy(0.2f, {80, 0}), act::delay(0.1f), act::hide()), 7);
-    node.run(act::jumpBy(0.2f, {0, 10}, 50, 1));
+    node.run(act::jumpTo(0.2f, {0, 10}, 50, 1));
 
     steps(4);
     EXPECT_NEAR(node.position().y, 55, 0.01);

@@ -35,15 +35,17 @@ void obey(Driver& driver) {
     engine::stage().touches().release(0, engine::windowSize().centre());
 }
 
-void follow(Driver& driver, const Arguments& arguments) {
+// Goes on until the course ends or `isThere`, which is told how many steps have been taken.
+void followUntil(Driver& driver, const std::function<bool(int)>& isThere, const std::string& shotPrefix = "") {
     Bot bot(driver);
     const auto deadline = driver.framesStepped() + kLongestLesson;
-    for (int shots = 0; TiroCourse::s_tiroCourse && !findNode(arguments.word(0));) {
+    for (int steps = 0; TiroCourse::s_tiroCourse && !isThere(steps);) {
         if (driver.framesStepped() > deadline) throw Error("the course did not lead there");
         if (isTalkWaiting() || highlighted()) {
             bot.letGo();
             driver.step(kFramesToRead);
-            if (arguments.count() > 1) runCommand(driver, fmt::format("shot {}{:02}.png", arguments.word(1), ++shots));
+            ++steps;
+            if (!shotPrefix.empty()) runCommand(driver, fmt::format("shot {}{:02}.png", shotPrefix, steps));
             obey(driver);
             driver.step(kFramesToRead);
         } else if (const BattleSceneBase* battle = BattleSceneBase::current()) {
@@ -54,6 +56,14 @@ void follow(Driver& driver, const Arguments& arguments) {
     }
 }
 
+void follow(Driver& driver, const Arguments& arguments) {
+    followUntil(driver, [&](int) { return findNode(arguments.word(0)) != nullptr; }, arguments.rest(1));
+}
+
+void takeSteps(Driver& driver, const Arguments& arguments) {
+    followUntil(driver, [&](int steps) { return steps == arguments.number(0) || findNode(arguments.word(1)); });
+}
+
 void expectNoCourse(Driver& driver, const Arguments&) {
     driver.step(2);
     if (TiroCourse::s_tiroCourse) throw Error("the course still runs");
@@ -62,6 +72,7 @@ void expectNoCourse(Driver& driver, const Arguments&) {
 const Commands commands{
     {"follow PATH [PREFIX]", "does what the course shows until the node is visible or it ends; can shoot each step",
      follow},
+    {"lessons N PATH", "the same, for at most N steps", takeSteps},
     {"graduated", "fails while the newbie course runs", expectNoCourse},
 };
 

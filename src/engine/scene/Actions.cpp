@@ -164,10 +164,6 @@ Action jumpTo(float seconds, Vec2 position, float height, int jumps) {
                  [=](Node& node) { return travel(node, position - node.position(), height, jumps); });
 }
 
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-    return tween(seconds, Ease::Linear, [=](Node& node) { return travel(node, offset, height, jumps); });
-}
-
 Action scaleTo(float seconds, float scale, Ease ease) {
     return scaleTo(seconds, Vec2(scale), ease);
 }

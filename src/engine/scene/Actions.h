@@ -33,7 +33,6 @@ namespace act {
 Action moveTo(float seconds, Vec2 position, Ease ease = Ease::Linear);
 Action moveBy(float seconds, Vec2 offset, Ease ease = Ease::Linear);
 Action jumpTo(float seconds, Vec2 position, float height, int jumps);
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps);
 
 Action scaleTo(float seconds, float scale, Ease ease = Ease::Linear);
 Action scaleTo(float seconds, Vec2 scale, Ease ease = Ease::Linear);
