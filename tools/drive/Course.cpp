@@ -57,7 +57,8 @@ void followUntil(Driver& driver, const std::function<bool(int)>& isThere, const 
 }
 
 void follow(Driver& driver, const Arguments& arguments) {
-    followUntil(driver, [&](int) { return findNode(arguments.word(0)) != nullptr; }, arguments.rest(1));
+    followUntil(
+        driver, [&](int) { return findNode(arguments.word(0)) != nullptr; }, arguments.rest(1));
 }
 
 void takeSteps(Driver& driver, const Arguments& arguments) {

@@ -54,6 +54,7 @@ std::vector<std::pair<std::string, std::string>> SplitEntries(std::string_view t
 
 std::vector<int> ToInts(const std::vector<std::string>& parts) {
     std::vector<int> numbers;
+    numbers.reserve(parts.size());
     for (const auto& part : parts) numbers.push_back(parseInt(part));
     return numbers;
 }
