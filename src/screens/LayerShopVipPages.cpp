@@ -38,7 +38,7 @@ std::string timeText(int seconds) {
 }
 
 Ref<Node> makePerksPage(const Vip_t& level, Size size) {
-    const auto page = make<Node>();
+    auto page = make<Node>();
     Text& perks = page->add<Text>(word(level.desc), kPerksFontSize);
     perks.setSize(size);
     perks.setAlign(Align::Centre);

@@ -51,7 +51,7 @@ void UIAnimationCache::registerAni(const std::string& name) {
 
 Ref<Sprite> UIAnimationCache::playAni(const std::string& name, bool loop, std::function<void()> done) {
     if (spaces_.empty()) return nullptr;
-    const auto sprite = make<Sprite>(name + "1.png");
+    auto sprite = make<Sprite>(name + "1.png");
     sprite->setName(name);
     std::erase_if(spaces_.back().sprites, [](const Weak<Sprite>& old) { return old.expired(); });
     spaces_.back().sprites.push_back(sprite);

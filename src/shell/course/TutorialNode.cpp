@@ -27,7 +27,7 @@ void pulse(Node& ring) {
 }  // namespace
 
 Ref<Node> TutorialNode::createTipAni() {
-    const auto holder = make<Node>();
+    auto holder = make<Node>();
     pulse(holder->add<Sprite>(resource("cpp_tutorial_touch")));
     return holder;
 }
