@@ -134,8 +134,10 @@ void ItemDescTip::showEquipment() {
         page.need(arrow).setVisible(false);
         page.need(number).setVisible(false);
     }
+    // A piece without an owner fits every hero.
     const auto* owner = MonsterConfig::sharedInstance()->getHeroConfig(item_->owner);
-    page.need<Text>(kOwner).setText(owner ? word("text_cd") + ": " + word(owner->name) : "");
+    const std::string wearer = item_->owner == 0 ? word("text_cd_anyone") : owner ? word(owner->name) : "";
+    page.need<Text>(kOwner).setText(wearer.empty() ? "" : word("text_cd") + ": " + wearer);
     page.need<Text>(kDescription).setText(word(item_->desc));
     showOwnership();
 
