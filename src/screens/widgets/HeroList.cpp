@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kCell = 100;
 constexpr int kFewestCells = 4;
+// Room above the first button and below the last, where the selected one's mark hangs over its edge.
+constexpr float kEndMargin = 10;
 constexpr int kHeroTagBase = 10000;
 constexpr int kSelectedZ = 99;
 constexpr Vec2 kRedDotOffset{10, -30};
@@ -26,9 +28,9 @@ int heroOf(const Node& button) {
 
 void HeroList::fill(ScrollView& view) {
     const MonsterMap& heroes = MonsterConfig::sharedInstance()->heroes();
-    float top = kCell * static_cast<float>(std::max(static_cast<int>(heroes.size()), kFewestCells));
+    float top = kCell * static_cast<float>(std::max(static_cast<int>(heroes.size()), kFewestCells)) + kEndMargin;
     view.setScrollBarOpacity(0);
-    view.setContentSize({kCell, top});
+    view.setContentSize({kCell, top + kEndMargin});
     for (const auto& [id, hero] : heroes) {
         SelectRoleBtn& button = view.content().add<SelectRoleBtn>();
         button.setRoleID(id);
