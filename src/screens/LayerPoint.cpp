@@ -194,6 +194,8 @@ void LayerPoint::update(float) {
 
 void LayerPoint::tipPoint(const CopyCheckPoint_t* stage) {
     if (!s_instance || !stage) return;
+    // The map may lie under the screen that pointed here, such as a shop opened from it.
+    PanelManager::sharedInstance()->bringToFront(*s_instance);
     s_instance->pages_->scrollToPage(stage->chapter - 1);
     s_instance->refreshSelectBtn();
     Node* page = s_instance->pageOf(stage->chapter);

@@ -47,10 +47,7 @@ UIBase* PanelManager::openTipsLayer(int id, int param) {
 UIBase* PanelManager::show(const Ref<UIBase>& panel, int z, int param) {
     if (!panel) return nullptr;
     if (panel->parent()) {
-        // Already open, perhaps under others. A change of z puts it last among its equals.
-        panel->setZ(z + 1);
-        panel->setZ(z);
-        if (panel->isOpened()) pushPanel(panel.get());
+        bringToFront(*panel);  // already open, perhaps under others
     } else {
         addToPanelRoot(panel, z);
     }
@@ -66,6 +63,14 @@ bool PanelManager::checkRedDot(int id) const {
     if (isLocked(id, false)) return false;
     const auto* entry = findRecord(screenTable().panels, id);
     return entry && entry->checkRedDot && entry->checkRedDot();
+}
+
+void PanelManager::bringToFront(UIBase& panel) {
+    // A change of z puts it last among its equals.
+    const int z = panel.z();
+    panel.setZ(z + 1);
+    panel.setZ(z);
+    if (panel.isOpened()) pushPanel(&panel);
 }
 
 void PanelManager::pushPanel(UIBase* panel) {

@@ -35,6 +35,8 @@ public:
     const std::vector<UIBase*>& panels() const { return panels_; }
     UIBase* topPanel() const { return panels_.empty() ? nullptr : panels_.back(); }
     void pushPanel(UIBase* panel);
+    // Puts an open panel in front of the others at its level, where it may have been hidden.
+    void bringToFront(UIBase& panel);
     void erasePanel(UIBase* panel);
     void clearPanels() { panels_.clear(); }
 

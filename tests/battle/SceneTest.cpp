@@ -150,7 +150,7 @@ TEST_F(SceneTest, BrokenContentIsLoggedAndSkipped) {
 
 TEST_F(SceneTest, ADialogueTypesWholeCharactersAndHoldsTheFight) {
     addRecords("BattleTalk",
-               R"(<BattleTalk ID="1"><TalkString str="né ça va bien"/><TalkString str="Onward"/></BattleTalk>)");
+               R"(<BattleTalk ID="1"><TalkString str="Onward"/><TalkString str="né ça va bien"/></BattleTalk>)");
     waves = wave(1, 400, {}, R"(battleTalk="1")") + wave(2, 1500, {});
     start();
     const Vec2 pauseButton = node("stopBtn").worldBox().centre();
@@ -158,16 +158,20 @@ TEST_F(SceneTest, ADialogueTypesWholeCharactersAndHoldsTheFight) {
     hero().setX(400);
     stepUntil([&] { return battle->battleState == BATTLE_PAUSED; });
     release(pauseButton);
-    EXPECT_FALSE(isMenuOpen());  // resuming would bring the dialogue twice and skip a wave
+    ASSERT_TRUE(isMenuOpen());
+    tapMenu(kResume);
+    step();
+    EXPECT_EQ(battle->battleState,
+              BATTLE_PAUSED);  // lifting the dialogue's pause would bring it twice, skipping a wave
+
     const auto text = engine::refTo(battle->find<engine::Label>("TalkText"));
+    stepUntil([&] { return text->text() == "Onward"; });
+    tap(node("attackBtn"));
     stepUntil([&] { return text->text().size() > 1; });
     EXPECT_EQ(text->text(), "né");
-
-    for (const char* shown : {"né ça va bien", "O", "Onward"}) {
-        tap(node("attackBtn"));
-        step();
-        EXPECT_EQ(text->text(), shown);
-    }
+    tap(node("attackBtn"));
+    step();
+    EXPECT_EQ(text->text(), "né ça va bien");
     tap(node("attackBtn"));
     tap(node("attackBtn"));
     step(3);

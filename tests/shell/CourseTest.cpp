@@ -6,6 +6,8 @@
 #include "db/LocalDBManager.h"
 #include "db/records/DBUser.h"
 #include "engine/scene/Stage.h"
+#include "shell/UIBase.h"
+#include "shell/course/Context.h"
 #include "shell/course/TiroCourse.h"
 #include "shell/course/TutorialNode.h"
 #include "support/Sandbox.h"
@@ -81,6 +83,31 @@ TEST_F(CourseTest, AnImpossibleScriptIsLoggedAndEndsIt) {
         EXPECT_FALSE(TiroCourse::s_tiroCourse);
         EXPECT_THAT(sandbox.log().substr(logged), HasSubstr("newbie course"));
     }
+}
+
+TEST_F(CourseTest, AStepWaitsAgainForAScreenThatClosedBeforeItWasDone) {
+    ASSERT_TRUE(start(R"(<tiro id="1" execute="next"><context execute="click_btn" process="wait" parame="7,okBtn"/>
+                         <context execute="next"/></tiro>)"));
+    steps(2);
+    const auto openScreen = [&] {
+        const auto screen = make<UIBase>(7, "");
+        scene->addChild(screen);
+        screen->resumeTrigger(screen.get());
+        steps(2);
+        return screen;
+    };
+    auto first = openScreen();
+    ASSERT_TRUE(first->currentStep());
+    first->removeFromParent();
+    first.reset();
+    steps(2);
+
+    const auto second = openScreen();
+    ASSERT_TRUE(second->currentStep());
+    EXPECT_EQ(second->currentStep()->parame[1], "okBtn");
+    second->executeNext();
+    steps(4);
+    EXPECT_FALSE(TiroCourse::s_tiroCourse);
 }
 
 TEST_F(CourseTest, TheOverlayLetsGoOfANodeThatIsDestroyed) {

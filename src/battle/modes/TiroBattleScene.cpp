@@ -193,6 +193,12 @@ void TiroBattleScene::successBattle() {
     }
 }
 
+void TiroBattleScene::onExit() {
+    // The set is only lent until the offer is answered: left any other way, even by quitting the game, it goes back.
+    if (!offerAnswered_) unwear(false);
+    ScriptedBattle::onExit();
+}
+
 void TiroBattleScene::hpZeroDie() {
     if (battleState != BATTLE_OVER) reportTutorial("4_boss", "2");
     decideBattle();

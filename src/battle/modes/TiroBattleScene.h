@@ -37,6 +37,7 @@ public:
 
 protected:
     void leaveCourse() override;
+    void onExit() override;
 
 private:
     void lockControls(int code);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleUtil.h"
 #include "battle/fighters/PetSprite.h"
@@ -217,16 +218,18 @@ void BattleSceneBase::setUnitsPaused(bool paused) {
 }
 
 void BattleSceneBase::pauseBattle() {
-    // The button may be released under a dialogue or an offer, whose pause the menu's resume must not lift.
-    if (!isMenuOpen() && battleState != BATTLE_PAUSED) openMenu(BattleMenu::create(*this));
+    if (!isMenuOpen()) openMenu(BattleMenu::create(*this));
 }
 
 void BattleSceneBase::resumeBattle() {
+    // A pause that the menu found, such as a dialogue's, is not the menu's to lift: the dialogue would come twice.
+    const bool heldBefore = std::exchange(pausedUnderMenu_, false);
     closeMenu();
-    resumeVector();
+    if (!heldBefore) resumeVector();
 }
 
 void BattleSceneBase::openMenu(const Ref<Node>& menu) {
+    if (!isMenuOpen()) pausedUnderMenu_ = battleState == BATTLE_PAUSED;
     closeMenu();
     menu->setTag(kMenuTag);
     addChild(menu, kMenuZ);

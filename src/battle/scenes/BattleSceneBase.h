@@ -278,6 +278,7 @@ private:
     engine::Layout* bossDeathBanner_ = nullptr;
     bool bossIsDying_ = false;
     bool decided_ = false;
+    bool pausedUnderMenu_ = false;  // the battle was paused already when the menu opened
     bool animationSpaceOpen_ = false;
 };
 

@@ -152,6 +152,7 @@ void BattleSceneBase::hpZeroReborn() {
 bool BattleSceneBase::decideBattle() {
     if (decided_) return false;
     decided_ = true;
+    pausedUnderMenu_ = false;  // nothing holds a decided fight
     resumeBattle();
     battleState = BATTLE_OVER;
     return true;

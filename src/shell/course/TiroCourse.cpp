@@ -131,8 +131,12 @@ bool TiroCourse::_contextNext(bool advance) {
     Context_t& next = *tiro.current;
     DBUser::sharedInstance()->setTiroId(next.abortid.empty() ? tiro.abortid : next.abortid);
     if (next.delayTime > 0) {
+        // Until the highlight comes, a tap would reach the screen beneath and could take the lesson's button away.
+        if (next.execute == "click_btn") lockScreen(true);
         run(act::sequence(act::delay(next.delayTime), act::call([this, &next] {
-                              if (step() == &next) runStep(next);
+                              if (step() != &next) return;
+                              lockScreen(false);
+                              runStep(next);
                           })));
     } else {
         runStep(next);
@@ -162,12 +166,25 @@ void TiroCourse::registerTrigger(TiroCourseTrigger* trigger) {
 
 void TiroCourse::unregisterTrigger(TiroCourseTrigger* trigger) {
     std::erase(triggers_, trigger);
+    Context_t* current = step();
+    // A tap that slipped in before the step's highlight came may have closed the screen it waited for.
+    const bool lostItsScreen = current && current->trigger == trigger && current->process == "wait" &&
+                               namesScreen(*current) && !current->waiting && !go_;
     for (Tiro_t& tiro : tiros_) {
         if (tiro.trigger == trigger) tiro.trigger = nullptr;
         for (Context_t& each : tiro.steps) {
             if (each.trigger == trigger) each.trigger = nullptr;
         }
     }
+    if (lostItsScreen) waitAgain(*current);
+}
+
+// The step waits for its screen once more, so that the lesson shows again when the player comes back to it.
+void TiroCourse::waitAgain(Context_t& lost) {
+    hideMask();
+    nextTick([this, &lost] {
+        if (step() == &lost && !lost.trigger && !lost.waiting && !go_) runStep(lost);
+    });
 }
 
 TiroCourseTrigger* TiroCourse::findTrigger(const Context_t& step) const {

@@ -59,6 +59,7 @@ private:
     void bind(Context_t& step, TiroCourseTrigger* ready);
     void _executeTriggerNext(Context_t* step);
     void _resumeTrigger(TiroCourseTrigger* ready);
+    void waitAgain(Context_t& lost);
     void touchTiroClick(const std::string& name);
     bool onTouchBegan();
 
