@@ -11,6 +11,7 @@
 #include "shell/PanelManager.h"
 #include "shell/ScreenTable.h"
 #include "shell/UIAnimationCache.h"
+#include "shell/UIBase.h"
 #include "shell/course/TiroCourse.h"
 #include "shell/tips/SceneLayerTop.h"
 
@@ -83,6 +84,7 @@ bool GameManager::init() {
     UIAnimationCache::createInstance()->beginSpace("default");
     UIAnimationCache::createInstance()->registerAni("effect_level");
     textures().load(kRipplePicture);
+    panelBackdrop_ = textures().load(kPanelBackdrop);
     return true;
 }
 
@@ -154,6 +156,7 @@ void GameManager::tiroCourse() {
 void GameManager::exit() {
     rippleListener_.cancel();
     rootNode = topLayer = sceneLayer = nullptr;
+    panelBackdrop_ = nullptr;
     layouts::purge();
     spriteFrames().clear();
     textures().clear();
