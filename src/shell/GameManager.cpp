@@ -3,6 +3,7 @@
 #include "config/DataFile.h"
 #include "config/tables/ResourcesConfig.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Layout.h"
@@ -126,6 +127,8 @@ Node* GameManager::replaceScene(KSceneType type, const CopyCheckPoint_t* record)
     const Ref<Node> screen = createScreen(type, record);
     logInfo("GameManager::replaceScene 3");
     sceneLayer->addChild(screen, 0);
+    // The old screen is gone, and so is what the new one needed only while it was built.
+    returnSpareMemory();
     logInfo("GameManager::replaceScene 4");
     return screen && screen->parent() ? screen.get() : nullptr;
 }
