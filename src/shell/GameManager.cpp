@@ -3,6 +3,7 @@
 #include "config/DataFile.h"
 #include "config/tables/ResourcesConfig.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Layout.h"
@@ -11,6 +12,7 @@
 #include "shell/PanelManager.h"
 #include "shell/ScreenTable.h"
 #include "shell/UIAnimationCache.h"
+#include "shell/UIBase.h"
 #include "shell/course/TiroCourse.h"
 #include "shell/tips/SceneLayerTop.h"
 
@@ -83,6 +85,7 @@ bool GameManager::init() {
     UIAnimationCache::createInstance()->beginSpace("default");
     UIAnimationCache::createInstance()->registerAni("effect_level");
     textures().load(kRipplePicture);
+    panelBackdrop_ = textures().load(kPanelBackdrop);
     return true;
 }
 
@@ -124,6 +127,8 @@ Node* GameManager::replaceScene(KSceneType type, const CopyCheckPoint_t* record)
     const Ref<Node> screen = createScreen(type, record);
     logInfo("GameManager::replaceScene 3");
     sceneLayer->addChild(screen, 0);
+    // The old screen is gone, and so is what the new one needed only while it was built.
+    returnSpareMemory();
     logInfo("GameManager::replaceScene 4");
     return screen && screen->parent() ? screen.get() : nullptr;
 }
@@ -154,6 +159,7 @@ void GameManager::tiroCourse() {
 void GameManager::exit() {
     rippleListener_.cancel();
     rootNode = topLayer = sceneLayer = nullptr;
+    panelBackdrop_ = nullptr;
     layouts::purge();
     spriteFrames().clear();
     textures().clear();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/Singleton.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace pelmora {
@@ -44,6 +45,8 @@ private:
     engine::Ref<engine::Node> createScreen(KSceneType type, const CopyCheckPoint_t* record);
 
     engine::Subscription rippleListener_;
+    // Most panels and every battle lie over it, so it stays decoded rather than being read again for each.
+    engine::Ref<engine::Texture> panelBackdrop_;
 };
 
 }  // namespace pelmora

@@ -129,7 +129,7 @@ void UIBase::setBlackBG(bool withPicture, int shadeOpacity) {
     const auto modalLayer = make<ColorLayer>(Color{0, 0, 0, static_cast<std::uint8_t>(shadeOpacity)});
     modalLayer->setPosition(-windowSize().centre());
     if (withPicture) {
-        Sprite& backdrop = modalLayer->add<Sprite>("BigJPG/background.jpg");
+        Sprite& backdrop = modalLayer->add<Sprite>(kPanelBackdrop);
         backdrop.setAnchor({0, 0});
         backdrop.setOpacity(kBackdropOpacity);
         if (backdrop.size().width < windowSize().width) backdrop.setSize(windowSize());

@@ -12,6 +12,9 @@
 
 namespace pelmora {
 
+// The picture that lies dimmed behind a modal panel.
+inline constexpr const char* kPanelBackdrop = "BigJPG/background.jpg";
+
 // Marks a button that answers its own taps, such as an item icon, so that panels leave it alone.
 class SelfHandlingButton : public engine::Button {};
 

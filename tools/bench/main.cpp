@@ -1,10 +1,15 @@
 // pelmora-bench: runs the real game with no display and prints one "name value" to a line. See docs/performance.md.
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numeric>
+#include <sstream>
 
 #include "battle/fighters/RoleSprite.h"
 #include "battle/scenes/BattleSceneBase.h"
@@ -15,6 +20,7 @@
 #include "drive/Driver.h"
 #include "drive/Input.h"
 #include "drive/Nodes.h"
+#include "engine/scene/Stage.h"
 #include "shell/PanelId.h"
 #include "shell/PanelManager.h"
 
@@ -36,6 +42,8 @@ constexpr int kSettledBattles = 5;
 constexpr int kAllBattles = 30;
 constexpr std::array kMonsters{101, 102, 103};
 constexpr int kLootLibrary = 110;
+constexpr int kHomePanelButtons = 10000;  // plus the panel's id
+constexpr int kFinger = 0;
 constexpr std::array kPanels{PanelId::Point,       PanelId::Role,      PanelId::Skill,     PanelId::Strengthen,
                              PanelId::Shop,        PanelId::ShopEquip, PanelId::ShopProps, PanelId::PracticeDay,
                              PanelId::ShopVip,     PanelId::Signin,    PanelId::LiBao,     PanelId::SoundSet,
@@ -62,6 +70,22 @@ double memoryMib(std::string_view field) {
         if (word == field) status >> kib;
     }
     return kib / 1024;
+}
+
+// Since the kernel started this process, which is before `main` by the loading of the libraries; to 10 ms or so.
+double millisSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The second field, the command, may hold blanks, but it ends at the last parenthesis; the start is field 22.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number < 22; ++number) fields >> field;
+    double ticks = 0;
+    fields >> ticks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMillis = static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+    return nowMillis - ticks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void report(std::string_view name, double value) {
@@ -126,19 +150,42 @@ void fillBag() {
     for (int piece = 0; piece < kBagPieces; ++piece) addItemToBag(equipment[piece % equipment.size()], 1, false);
 }
 
+// From the moment the finger lifts off the panel's button on the home screen, where it has one, or else from the call
+// that such a button makes; to the panel's first drawn frame.
+double timePanelOpening(Driver& driver, int panel) {
+    const engine::Node* button = findNode(fmt::format("#{}", kHomePanelButtons + panel));
+    const engine::Vec2 point = button ? centreOf(*button) : engine::Vec2{};
+    if (button) {
+        engine::stage().touches().press(kFinger, point);
+        driver.step();
+    }
+    const auto start = Clock::now();
+    if (button) {
+        engine::stage().touches().release(kFinger, point);
+    } else if (!PanelManager::sharedInstance()->openPanel(panel, 0)) {
+        throw Error("panel {} did not open", panel);
+    }
+    drawFrame(driver);
+    const double millis = millisSince(start);
+    if (PanelManager::sharedInstance()->topPanel() == nullptr) throw Error("panel {} did not open", panel);
+    return millis;
+}
+
 void measurePanels(Driver& driver) {
     run(driver, {"home", "cleared 3 5 8"});
     fillBag();
     double slowest = 0;
+    int slowestPanel = 0;
     for (const int panel : kPanels) {
         run(driver, {"home"});
         drawFrame(driver);
-        const auto start = Clock::now();
-        if (!PanelManager::sharedInstance()->openPanel(panel, 0)) throw Error("panel {} did not open", panel);
-        drawFrame(driver);
-        slowest = std::max(slowest, millisSince(start));
+        if (const double millis = timePanelOpening(driver, panel); millis > slowest) {
+            slowest = millis;
+            slowestPanel = panel;
+        }
     }
     report("panel_open_max_ms", slowest);
+    fmt::print(stderr, "the slowest panel to open was {}\n", slowestPanel);
 }
 
 double memoryAfterBattles(Driver& driver, int battles) {
@@ -151,7 +198,7 @@ double memoryAfterBattles(Driver& driver, int battles) {
     return memoryMib("VmRSS:");
 }
 
-void measure(const std::string& saveFolder, Clock::time_point start) {
+void measure(const std::string& saveFolder) {
     DriverOptions options;
     options.assetFolder = ASSET_FOLDER;
     options.saveFolder = saveFolder;
@@ -159,7 +206,7 @@ void measure(const std::string& saveFolder, Clock::time_point start) {
     drawFrame(driver);
     waitForNode(driver, "gameBtn");
     drawFrame(driver);
-    report("start_ms", millisSince(start));
+    report("start_ms", millisSinceProcessStart());
 
     run(driver, {"home", "outfit 1 20 2 10"});
     measureFights(driver);
@@ -173,12 +220,11 @@ void measure(const std::string& saveFolder, Clock::time_point start) {
 }  // namespace
 
 int main() {
-    const auto start = Clock::now();
     std::string saveFolder = std::filesystem::temp_directory_path() / "pelmora-bench-XXXXXX";
     int status = EXIT_SUCCESS;
     try {
         if (!mkdtemp(saveFolder.data())) throw Error("cannot make {}", saveFolder);
-        measure(saveFolder, start);
+        measure(saveFolder);
     } catch (const Error& error) {
         fmt::print(stderr, "pelmora-bench: {}\n", error.what());
         status = EXIT_FAILURE;

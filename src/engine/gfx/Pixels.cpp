@@ -49,21 +49,52 @@ Color Pixels::at(int x, int y) const {
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
+namespace {
+
+// A decoder's three-byte rows become four-byte pixels with no padding, already opaque and so already premultiplied.
+// Done by hand, since the library's general conversion takes as long as decoding a large photo.
+void expandOpaque(const SDL_Surface& surface, Pixels& pixels) {
+    pixels.bytes.resize(static_cast<std::size_t>(surface.w) * surface.h * kChannels);
+    std::uint8_t* to = pixels.bytes.data();
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* from =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x, from += 3, to += kChannels) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
+    }
+    pixels.opaque = true;
+}
+
+void copyRows(const SDL_Surface& surface, Pixels& pixels) {
+    const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * kChannels;
+    pixels.bytes.resize(rowBytes * surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        std::memcpy(pixels.bytes.data() + rowBytes * y,
+                    static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+                    rowBytes);
+    }
+    premultiply(pixels);
+}
+
+}  // namespace
+
 std::optional<Pixels> readPicture(const std::string& path, PixelFormat format) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const auto file = files::read(path);
     if (!file || file->empty()) return std::nullopt;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    const bool isOpaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
+    if (surface && !isOpaque && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
 
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
     Pixels pixels{.width = surface->w, .height = surface->h};
-    pixels.bytes.assign(first, first + static_cast<std::size_t>(surface->pitch) * surface->h);
-    premultiply(pixels);
+    isOpaque ? expandOpaque(*surface, pixels) : copyRows(*surface, pixels);
     if (format == PixelFormat::Rgba4444) narrowTo4444(pixels);
     return pixels;
 }

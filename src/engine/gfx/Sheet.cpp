@@ -62,7 +62,18 @@ std::optional<SpriteFrame> readFrame(XmlElement dictionary, const Ref<Texture>& 
         .pixels = {x, y, width, height}};
 }
 
+// The picture's path, beside the sheet; empty when the sheet names none.
+std::string picturePath(const std::string& sheetPath, XmlElement metadata) {
+    const std::string_view picture = valueOf(metadata, "texture").content();
+    return picture.empty() ? std::string() : sheetPath.substr(0, sheetPath.rfind('/') + 1) + std::string(picture);
+}
+
 }  // namespace
+
+std::string readSheetPicture(const std::string& path) {
+    const XmlDocument document(files::read(path).value_or(""));
+    return picturePath(path, valueOf(document.root().child("dict"), "metadata"));
+}
 
 std::optional<Sheet> readSheet(const std::string& path) {
     const XmlDocument document(files::read(path).value_or(""));
@@ -71,11 +82,10 @@ std::optional<Sheet> readSheet(const std::string& path) {
     const XmlElement frames = valueOf(top, "frames");
     const XmlElement givenDensity = valueOf(metadata, "density");
     const float density = givenDensity ? parseFloat(givenDensity.content()) : 1;
-    const std::string_view picture = valueOf(metadata, "texture").content();
+    const std::string picture = picturePath(path, metadata);
     if (!frames || picture.empty() || !(density > 0)) return std::nullopt;
 
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
-    const auto texture = textures().load(folder + std::string(picture));
+    const auto texture = textures().load(picture);
     if (!texture) return std::nullopt;
 
     Sheet sheet;

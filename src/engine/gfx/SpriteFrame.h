@@ -21,6 +21,7 @@ class SpriteFrameCache {
 public:
     // Adds the frames of a ".plist" sheet; cheap when they are all there already. False, and logged, when unusable.
     bool addSheet(const std::string& path);
+    bool hasSheet(const std::string& path) const { return wholeSheets_.contains(path); }
 
     // Null, without a word in the log, when no loaded sheet has it.
     Ref<SpriteFrame> find(std::string_view name) const;

@@ -13,6 +13,11 @@ namespace {
 // Long enough for most pictures to be decoded; the game thread waits for one that is not.
 constexpr float kAsyncLoadSeconds = 4 * kStepSeconds;
 
+struct Prefetch {
+    PixelFormat format;
+    std::future<std::optional<Pixels>> decoded;
+};
+
 struct PendingLoad {
     Ref<Texture> cached;  // held so that a purge meanwhile does not drop it
     std::future<std::optional<Pixels>> decoded;
@@ -39,7 +44,18 @@ struct TextureCache::State {
         return byPath[path] = makeTexture(std::move(*pixels));
     }
 
+    // The prefetched pixels of a picture, if they are of the format wanted.
+    std::optional<std::optional<Pixels>> takePrefetched(const std::string& path, PixelFormat format) {
+        const auto found = prefetched.find(path);
+        if (found == prefetched.end()) return std::nullopt;
+        Prefetch prefetch = std::move(found->second);
+        prefetched.erase(found);
+        if (prefetch.format != format) return std::nullopt;
+        return prefetch.decoded.get();
+    }
+
     std::unordered_map<std::string, Ref<Texture>> byPath;
+    std::unordered_map<std::string, Prefetch> prefetched;
 };
 
 TextureCache::TextureCache() : state_(std::make_unique<State>()) {}
@@ -48,7 +64,16 @@ TextureCache::~TextureCache() = default;
 
 Ref<Texture> TextureCache::load(const std::string& path) {
     if (auto cached = state_->find(path)) return cached;
-    return state_->add(path, readPicture(path, defaultFormat_));
+    auto prefetched = state_->takePrefetched(path, defaultFormat_);
+    return state_->add(path, prefetched ? std::move(*prefetched) : readPicture(path, defaultFormat_));
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (state_->find(path) || state_->prefetched.contains(path)) continue;
+        state_->prefetched.emplace(
+            path, Prefetch{defaultFormat_, std::async(std::launch::async, readPicture, path, defaultFormat_)});
+    }
 }
 
 Subscription TextureCache::loadAsync(const std::string& path, std::function<void(Ref<Texture>)> done) {
@@ -66,10 +91,12 @@ Subscription TextureCache::loadAsync(const std::string& path, std::function<void
 }
 
 void TextureCache::purgeUnused() {
+    state_->prefetched.clear();
     std::erase_if(state_->byPath, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void TextureCache::clear() {
+    state_->prefetched.clear();
     state_->byPath.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -39,6 +40,10 @@ public:
     // Decodes on another thread, in the default format of this moment. `done` runs on the game thread, with null on
     // failure, a fixed number of steps later whatever the machine's speed, so that runs repeat exactly.
     Subscription loadAsync(const std::string& path, std::function<void(Ref<Texture>)> done);
+    // Starts decoding, each on a thread of its own, the pictures that are not cached yet. A later `load` of one waits
+    // for it instead of decoding it again, so a screen that names its pictures first gets them all in the time of the
+    // slowest. One that is never loaded is dropped at the next purge.
+    void prefetch(const std::vector<std::string>& paths);
 
     PixelFormat defaultFormat() const { return defaultFormat_; }
     void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }

@@ -49,6 +49,12 @@ void limitSpareMemory() {
 
 }  // namespace
 
+void returnSpareMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 Runtime::Runtime(std::unique_ptr<Application> application) : application_(std::move(application)) {}
 
 Runtime::~Runtime() {

@@ -38,4 +38,8 @@ private:
     bool inBackground_ = false;
 };
 
+// Hands the pages that freed memory leaves to the system. It takes a few milliseconds, which suits a screen switch,
+// where much has just been freed, and not a frame.
+void returnSpareMemory();
+
 }  // namespace engine

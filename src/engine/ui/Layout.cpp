@@ -1,9 +1,11 @@
 #include "engine/ui/Layout.h"
 
+#include <array>
 #include <map>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Sheet.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/loader/NodePlan.h"
 #include "engine/ui/loader/TimelineReader.h"
@@ -24,6 +26,31 @@ LayoutCache& cache() {
     return files;
 }
 
+// Attributes that name a picture, by frame name or by path.
+constexpr std::array kPictureAttributes{"image", "pressed", "disabled", "fill", "knob"};
+
+// A layout's pictures that are files rather than frames of a sheet: their names hold a folder.
+void collectPicturePaths(XmlElement element, std::vector<std::string>& paths) {
+    for (const char* attribute : kPictureAttributes) {
+        const std::string_view name = element.text(attribute);
+        if (name.find('/') != std::string_view::npos && !spriteFrames().find(name)) paths.emplace_back(name);
+    }
+    for (const XmlElement child : element.children()) collectPicturePaths(child, paths);
+}
+
+// Decodes all the pictures of the layout's sheets and files at once, rather than one after another as its nodes
+// are made.
+void prefetchPictures(XmlElement root) {
+    std::vector<std::string> paths;
+    for (const XmlElement sheet : root.children("Sheet")) {
+        const std::string file = sheet.get<std::string>("file");
+        if (!spriteFrames().hasSheet(file)) paths.push_back(readSheetPicture(file));
+    }
+    collectPicturePaths(root, paths);
+    std::erase(paths, std::string());
+    textures().prefetch(paths);
+}
+
 LayoutFile parse(const std::string& path) {
     LayoutFile file{.window = windowSize(), .timelines = {.path = path}};
     if (path.empty()) return file;
@@ -34,6 +61,7 @@ LayoutFile parse(const std::string& path) {
         logMissing("layout", path);
         return file;
     }
+    prefetchPictures(root);
     for (const XmlElement sheet : root.children("Sheet")) spriteFrames().addSheet(sheet.get<std::string>("file"));
     file.tree = NodePlan(root, path);
     if (root.child("Animation")) {
