@@ -3,6 +3,7 @@
 
 #include "config/tables/LanguageConfig.h"
 #include "config/tables/ResourcesConfig.h"
+#include "config/values/Arithmetic.h"
 #include "config/values/ToolUtil.h"
 #include "db/records/DBUser.h"
 #include "db/records/DBVip.h"
@@ -188,7 +189,7 @@ void LayerShopVip::showOnlineRewards(Node& part) {
                          {1, 3, "UINode/Community/nodechild/NodeShopVip_zxjl.csb"},
                          [](Node& cell, const Onlinetime_t& reward) {
                              showRewards(cell, kFirstOnlineSlot, kCellSlots, reward.item);
-                             cell.need<Text>(kDuration).setText(timeText(reward.time * 60));
+                             cell.need<Text>(kDuration).setText(timeText(cappedProduct(reward.time, 60)));
                              cell.need(kCellButton).setTag(kButtonTag);
                          });
     }

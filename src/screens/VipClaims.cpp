@@ -1,5 +1,6 @@
 #include "screens/VipClaims.h"
 
+#include "config/values/Arithmetic.h"
 #include "db/records/DBUser.h"
 #include "db/records/DBVip.h"
 
@@ -28,7 +29,7 @@ BagState cumulativeBag(const Cumulativebag_t& bag) {
 
 Claim onlineReward(const Onlinetime_t& reward) {
     return claimOf(DBVip::getInstance()->isOnlinetimeUse(reward.id),
-                   reward.time * 60 < DBUser::sharedInstance()->getRunTime());
+                   cappedProduct(reward.time, 60) < DBUser::sharedInstance()->getRunTime());
 }
 
 }  // namespace pelmora::VipClaims
