@@ -1,6 +1,8 @@
 // The texture and sprite-frame caches, with no graphics context.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "Pictures.h"
 #include "engine/core/Scheduler.h"
 #include "engine/gfx/SpriteFrame.h"
@@ -95,6 +97,34 @@ TEST_F(CacheTest, AnAsyncLoadAnswersOnceAfterAFixedNumberOfStepsAndHoldsNothingA
     answers.clear();
     purge();
     EXPECT_TRUE(cached.expired());
+}
+
+TEST_F(CacheTest, APrefetchedPictureIsTheOneLoadedAndAMissingOneIsStillLogged) {
+    textures().prefetch({"a.png", "none.png", "a.png"});
+    const Ref<Texture> texture = textures().load("a.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixelSize(), (Size{2, 1}));
+    EXPECT_FALSE(textures().load("none.png"));
+    EXPECT_THAT(sandbox.log(), HasSubstr("none.png"));
+
+    // Prefetched in one format and wanted in another, it is decoded again in the wanted one.
+    textures().prefetch({"b.png"});
+    textures().setDefaultFormat(PixelFormat::Rgba4444);
+    EXPECT_TRUE(textures().load("b.png"));
+    textures().setDefaultFormat(PixelFormat::Rgba8888);
+}
+
+TEST(PixelsTest, APhotoIsOpaqueAndKeepsItsColours) {
+    const auto photo = readPicture(FIXTURE_FOLDER "/photo.jpg", PixelFormat::Rgba8888);
+    ASSERT_TRUE(photo);
+    EXPECT_TRUE(photo->opaque);
+    ASSERT_EQ(photo->bytes.size(), 16u * 8 * 4);
+    const auto near = [](Color seen, Color wanted) {
+        return std::abs(seen.r - wanted.r) < 12 && std::abs(seen.g - wanted.g) < 12 &&
+               std::abs(seen.b - wanted.b) < 12 && seen.a == 255;
+    };
+    for (const auto& [x, y] : {std::pair{0, 0}, {3, 7}}) EXPECT_TRUE(near(photo->at(x, y), Color{200, 60, 40, 255}));
+    for (const auto& [x, y] : {std::pair{15, 0}, {12, 5}}) EXPECT_TRUE(near(photo->at(x, y), Color{40, 80, 200, 255}));
 }
 
 TEST_F(CacheTest, AnUnusablePictureIsLoggedWithItsPath) {
