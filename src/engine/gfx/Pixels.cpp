@@ -99,6 +99,12 @@ std::optional<Pixels> readPicture(const std::string& path, PixelFormat format) {
     return pixels;
 }
 
+std::optional<Pixels> readPictureOnItsOwnThread(const std::string& path, PixelFormat format) {
+    auto pixels = readPicture(path, format);
+    SDL_TLSCleanup();
+    return pixels;
+}
+
 bool writePng(const Pixels& pixels, const std::string& file) {
     // The surface only borrows the bytes, and saving only reads them.
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.bytes.data()),

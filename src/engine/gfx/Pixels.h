@@ -24,6 +24,9 @@ struct Pixels {
 
 // Nothing when the file is missing or is no picture. Safe from any thread.
 std::optional<Pixels> readPicture(const std::string& path, PixelFormat format);
+// The same on a thread made for it, which must end soon after: what the libraries keep for each thread, such as the
+// text of a damaged picture's error, is let go, since nothing else would on a thread they did not make.
+std::optional<Pixels> readPictureOnItsOwnThread(const std::string& path, PixelFormat format);
 
 // Takes opaque Rgba8888 pixels, and a path that is not looked for among the assets.
 bool writePng(const Pixels& pixels, const std::string& file);

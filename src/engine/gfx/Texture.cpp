@@ -72,14 +72,16 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         if (state_->find(path) || state_->prefetched.contains(path)) continue;
         state_->prefetched.emplace(
-            path, Prefetch{defaultFormat_, std::async(std::launch::async, readPicture, path, defaultFormat_)});
+            path,
+            Prefetch{defaultFormat_, std::async(std::launch::async, readPictureOnItsOwnThread, path, defaultFormat_)});
     }
 }
 
 Subscription TextureCache::loadAsync(const std::string& path, std::function<void(Ref<Texture>)> done) {
     auto pending = std::make_shared<PendingLoad>();
     pending->cached = state_->find(path);
-    if (!pending->cached) pending->decoded = std::async(std::launch::async, readPicture, path, defaultFormat_);
+    if (!pending->cached)
+        pending->decoded = std::async(std::launch::async, readPictureOnItsOwnThread, path, defaultFormat_);
 
     return scheduler().after(kAsyncLoadSeconds, [this, path, pending, done = std::move(done)] {
         // Emptied, because the subscription may live on and must not keep the picture.
