@@ -129,6 +129,7 @@ TEST_F(Progress, TheServerTimeTurnsTheDayAndTheMonth) {
         {"and set right again", noonOf(3, 4), false, false},
         {"the same day of the next month", noonOf(4, 4), false, true},
         {"the first of a month", noonOf(5, 1), true, true},
+        {"the same day a year on", noonOf(5, 1) + 365 * 24 * 3600, false, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.when);

@@ -119,7 +119,9 @@ void DBUser::setServerTime(int time) {
     const std::tm then = localDate(last);
     const std::tm now = localDate(time);
     if (isFirst || (isNewer && then.tm_mday != now.tm_mday)) startNewDay();
-    if (isFirst || (isNewer && then.tm_mon != now.tm_mon)) restartSigninDay();
+    // The same month of another year is another month: its days signed are not this month's.
+    const bool isNewMonth = then.tm_mon != now.tm_mon || then.tm_year != now.tm_year;
+    if (isFirst || (isNewer && isNewMonth)) restartSigninDay();
 
     if (!playClock_) playClock_ = scheduler().every(1.0f, [this](float dt) { updateTime(dt); });
 }
