@@ -162,7 +162,7 @@ void BattleSceneBase::updateSlowMotion(float dt) {
     slowTime_ = std::max(slowTime_ - dt, 0.0f);
     if (slowTime_ > 0 || slowNum_ == 1) return;
     setSlowNum(1, 0);
-    if (bossDeathBanner_) bossDeathBanner_->timeline().setSpeed(1);
+    if (bossTimeline) bossTimeline->setSpeed(1);
 }
 
 void BattleSceneBase::addHitNum(int hits) {

@@ -18,6 +18,7 @@
 namespace engine {
 class Digits;
 class Layout;
+class Timeline;
 }  // namespace engine
 
 namespace pelmora {
@@ -275,7 +276,7 @@ private:
     Node* attackNumNode_ = nullptr;
     engine::Digits* comboNumText_ = nullptr;
     engine::Ref<Node> blinkLayer_;
-    engine::Layout* bossDeathBanner_ = nullptr;
+    engine::Timeline* bossTimeline = nullptr;  // of the last boss death, slowed with the fight
     bool bossIsDying_ = false;
     bool decided_ = false;
     bool pausedUnderMenu_ = false;  // the battle was paused already when the menu opened

@@ -179,8 +179,8 @@ void BattleSceneBase::boosDieEffect(Vec2, Callback done) {
     setSlowNum(0.1f, 3.5f);
     battleMap->cfScaleAction(0.5f, 1, 0.3f, 2, nowRole->position());
     runAfter(0.6f, [this, done = std::move(done)] {
-        bossDeathBanner_ = &playBanner("UnitAction/PublicRes/monster_public_qita.csb", kBossDeathTag, done);
-        bossDeathBanner_->timeline().setSpeed(0.5f);
+        bossTimeline = &playBanner("UnitAction/PublicRes/monster_public_qita.csb", kBossDeathTag, done).timeline();
+        bossTimeline->setSpeed(0.5f);
         playSound("snd_zhan");
         battleMap->cfHangAction();
     });
