@@ -128,7 +128,7 @@ Node* GameManager::replaceScene(KSceneType type, const CopyCheckPoint_t* record)
     logInfo("GameManager::replaceScene 3");
     sceneLayer->addChild(screen, 0);
     // The old screen is gone, and so is what the new one needed only while it was built.
-    returnSpareMemory();
+    returnSpareMemorySoon();
     logInfo("GameManager::replaceScene 4");
     return screen && screen->parent() ? screen.get() : nullptr;
 }

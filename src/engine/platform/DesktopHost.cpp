@@ -82,6 +82,7 @@ private:
         stage().draw(renderer);
         renderer.endFrame();
         window_.present();
+        frameShown();
     }
 
     void handle(const SDL_Event& event) {

@@ -24,6 +24,7 @@ Failure OffscreenHost::draw(Size surfacePixels, Size designSize, const std::func
         offscreen_ = std::move(opened);
     }
     offscreen_->draw(surfacePixels, designSize, content);
+    frameShown();
     return {};
 }
 

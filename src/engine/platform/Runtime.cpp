@@ -49,9 +49,17 @@ void limitSpareMemory() {
 
 }  // namespace
 
-void returnSpareMemory() {
+namespace {
+bool spareMemoryIsWanted = false;
+}  // namespace
+
+void returnSpareMemorySoon() {
+    spareMemoryIsWanted = true;
+}
+
+void frameShown() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (std::exchange(spareMemoryIsWanted, false)) malloc_trim(0);
 #endif
 }
 

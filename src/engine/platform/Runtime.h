@@ -38,8 +38,11 @@ private:
     bool inBackground_ = false;
 };
 
-// Hands the pages that freed memory leaves to the system. It takes a few milliseconds, which suits a screen switch,
-// where much has just been freed, and not a frame.
-void returnSpareMemory();
+// Hands the pages that freed memory leaves back to the system once the next frame has been shown, when the graphics
+// driver too has let go of what the last screen drew with. It takes a millisecond or two, which suits a screen
+// switch and not every frame.
+void returnSpareMemorySoon();
+// A host says so each time it has shown a frame.
+void frameShown();
 
 }  // namespace engine
