@@ -235,7 +235,7 @@ void LayerStrengthen::strengthen(int mostLevels) {
 void LayerStrengthen::advance() {
     const Row piece = selectedPiece();
     const ItemConfig_t* item = DBItem::configOf(piece);
-    if (!item || !item->isQualityNext()) return;
+    if (!item || !item->isQualityNext(DBItem::strengthenOf(piece))) return;
     idle_ = false;
     const bool paid = removeItemsFromBag(item->qualityItem, true);
     if (paid) {

@@ -105,18 +105,13 @@ TEST_F(Bag, RemembersTheWorkOnAPieceAndAddsItToItsWearer) {
 }
 
 TEST_F(Bag, AdvancesAPieceOnlyAtBothItsLevels) {
-    const Row first = bag().creatItem(kSword, 1, kQueued);
-    const Row second = bag().creatItem(kSword, 1, kQueued);
-    const ItemConfig_t& sword = *DBItem::configOf(first);
-    EXPECT_FALSE(sword.isQualityNext());
+    const ItemConfig_t& sword = *ItemConfig::sharedInstance()->getItemConfig(kSword);
+    EXPECT_FALSE(sword.isQualityNext(3));
 
     bool levelled = false;
     heroes().addExp(hero(1), 100, levelled);
-    bag().strengthenUP(first, 2);
-    bag().strengthenUP(second, 3);
-    EXPECT_FALSE(sword.isQualityNext());
-    bag().strengthenUP(first, 1);
-    EXPECT_TRUE(sword.isQualityNext());
+    EXPECT_FALSE(sword.isQualityNext(2));
+    EXPECT_TRUE(sword.isQualityNext(3));
     EXPECT_THAT(shell_.tips, ElementsAre("Hero level 2", "Forge to 3, 100%s"));
 }
 

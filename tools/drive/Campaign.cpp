@@ -59,7 +59,8 @@ bool canPay(const ItemMap& price) {
 
 bool canAdvance(const Row& piece) {
     const ItemConfig_t* item = DBItem::configOf(piece);
-    return item && item->qualityNext != 0 && canPay(item->qualityItem) && item->isQualityNext();
+    return item && item->qualityNext != 0 && canPay(item->qualityItem) &&
+           item->isQualityNext(DBItem::strengthenOf(piece));
 }
 
 bool canStrengthen(const Row& piece) {

@@ -3,7 +3,6 @@
 #include "config/tables/ItemConfig.h"
 #include "config/tables/LanguageConfig.h"
 #include "config/values/ToolUtil.h"
-#include "db/records/DBItem.h"
 #include "db/records/DBRole.h"
 #include "engine/core/Numbers.h"
 
@@ -20,7 +19,7 @@ bool reachesOrTells(int level, int needed, const char* tipKey) {
 
 }  // namespace
 
-bool ItemConfig_t::isQualityNext() const {
+bool ItemConfig_t::isQualityNext(int pieceStrengthen) const {
     if (qualityNext == 0 || owner == 0) return false;
     const auto bar = qualityIf.find('|');
     const int heroLevel = parseInt(qualityIf);
@@ -29,9 +28,7 @@ bool ItemConfig_t::isQualityNext() const {
     const DBRole& heroes = *DBRole::sharedInstance();
     const int ownerLevel = heroes.getExp(heroes.getRowDataByID(owner)).level.getInt();
     if (!reachesOrTells(ownerLevel, heroLevel, "tips_qualityRllv")) return false;
-    if (strengthenLevel <= 0) return true;
-    const Row piece = DBItem::sharedInstance()->getItemByBaseID(ID);
-    return piece && reachesOrTells(DBItem::strengthenOf(piece), strengthenLevel, "tips_qualityQhlv");
+    return strengthenLevel <= 0 || reachesOrTells(pieceStrengthen, strengthenLevel, "tips_qualityQhlv");
 }
 
 }  // namespace pelmora

@@ -58,9 +58,9 @@ struct ItemConfig_t {
     std::string nameOnOneLine() const;
     // The colour of its name.
     engine::Color qualityColor() const;
-    // Whether it may advance now; shows a tip when a level is too low. The strengthen level is that of the first
-    // piece of this item in the bag.
-    bool isQualityNext() const;
+    // Whether a piece of it at that strengthen level may advance now; shows a tip when a level is too low. The level
+    // is the piece's own, since another piece of the same item says nothing of this one.
+    bool isQualityNext(int strengthenLevel) const;
 };
 
 class ItemConfig : public SharedInstance<ItemConfig> {
