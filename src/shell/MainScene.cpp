@@ -149,7 +149,11 @@ void MainScene::placeHeroes() {
     };
     firstFigure_ = addFigure(-150);
     secondFigure_ = addFigure(30);
-    observe(notice::kTeamChanged, [this](const Payload&) { ChangeRoleSelect(); });
+    // The power shown is the team's, so it changes with the team.
+    observe(notice::kTeamChanged, [this](const Payload&) {
+        ChangeRoleSelect();
+        refreshZl();
+    });
     ChangeRoleSelect();
 }
 
