@@ -35,6 +35,7 @@ public:
     // written, after all that waited before it, when the call returns.
     void InertDB(std::string_view table, Row row, bool queued);
     void UpdateDB(std::string_view table, const Row& row, bool queued);
+    // The row comes by value, since the caller's reference may be the table's own, which the delete lets go.
     void DeleteDB(std::string_view table, Row row, bool queued);
     void DeleteAllDB(std::string_view table, bool queued);
     // Writes all that waits.

@@ -71,7 +71,7 @@ bool canAffordAStep(const Row& hero) {
 }
 
 std::array<PieceColumn, 2> emptyColumns(Node& view) {
-    const std::array columns{PieceColumn(view, "now"), PieceColumn(view, "next")};
+    std::array columns{PieceColumn(view, "now"), PieceColumn(view, "next")};
     for (const PieceColumn& column : columns) column.clear();
     return columns;
 }

@@ -168,7 +168,7 @@ void MainScene::ChangeRoleSelect() {
 
 void MainScene::setUpStatusBars() {
     const auto lift = [this](const char* name, float x) {
-        const Ref<Node> bar = refTo(&root().need(name));
+        Ref<Node> bar = refTo(&root().need(name));
         bar->setPosition({x, windowSize().height});
         PanelManager::sharedInstance()->addToPanelRoot(bar, PanelManager::kTipsZ);
         return bar;
@@ -187,7 +187,7 @@ void MainScene::setUpCounter(const char* nodeName, std::string_view notice, std:
     auto& text = rightBar_->need(nodeName).need<Text>("text");
     auto& roller = text.add<ChangeTextNode>();
     roller.setDefaultNumber(text, balance());
-    observe(notice, [&roller, notice, balance](const Payload&) {
+    observe(notice, [&roller, notice, balance = std::move(balance)](const Payload&) {
         roller.setTargetNumber(balance());
         customEvents().post(notice);
     });

@@ -90,7 +90,7 @@ TEST_F(CourseTest, AStepWaitsAgainForAScreenThatClosedBeforeItWasDone) {
                          <context execute="next"/></tiro>)"));
     steps(2);
     const auto openScreen = [&] {
-        const auto screen = make<UIBase>(7, "");
+        auto screen = make<UIBase>(7, "");
         scene->addChild(screen);
         screen->resumeTrigger(screen.get());
         steps(2);

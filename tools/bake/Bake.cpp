@@ -114,6 +114,7 @@ private:
         }
     }
 
+    // `output` comes by value, since it may be the layout's own "file", which is removed here.
     void addLayout(std::string output, Element& layout) {
         if (layout.name != "Layout") throw Error(layout.place, "expected <Layout>");
         layout.remove("file");

@@ -148,7 +148,7 @@ private:
 
     template <typename Test>
     std::string take(Test belongs) {
-        const std::string taken(rest_.begin(), std::ranges::find_if_not(rest_, belongs));
+        std::string taken(rest_.begin(), std::ranges::find_if_not(rest_, belongs));
         rest_.remove_prefix(taken.size());
         return taken;
     }

@@ -170,7 +170,7 @@ private:
     std::string cellOf(const Row& row) {
         driver_.step(kFramesToSettle);
         for (int place = 1;; ++place) {
-            const std::string name = fmt::format("ItemIcon_{}", place);
+            std::string name = fmt::format("ItemIcon_{}", place);
             const auto* cell = dynamic_cast<ItemIcon*>(findNode(name));
             if (!cell) throw Error("the bag does not show row {}", row->id());
             if (cell->row() == row) return name;

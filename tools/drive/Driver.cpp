@@ -18,7 +18,7 @@
 namespace drive {
 using namespace engine;
 
-Driver::Driver(DriverOptions options)
+Driver::Driver(const DriverOptions& options)
     : host_(std::make_unique<OffscreenHost>(std::make_unique<pelmora::GameApplication>())),
       random_(options.seed),
       clockMillis_(options.clockMillis),

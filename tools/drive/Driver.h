@@ -27,7 +27,7 @@ struct DriverOptions : engine::RuntimeOptions {
 class Driver {
 public:
     // Starts the game, or fails.
-    explicit Driver(DriverOptions options);
+    explicit Driver(const DriverOptions& options);
     ~Driver();
 
     engine::OffscreenHost& host() { return *host_; }

@@ -81,10 +81,10 @@ SpriteFrame GlyphAtlas::store(const Coverage& coverage) {
 
     const Pixels pixels = whitePixels(coverage);
     texture_->storage().overwrite(x_, y_, pixels);
-    const SpriteFrame frame{.texture = texture_,
-                            .size = pixels.size(),
-                            .bounds = Rect::of({coverage.left, coverage.top - coverage.height}, pixels.size()),
-                            .pixels = Rect::of({x_, y_}, pixels.size())};
+    SpriteFrame frame{.texture = texture_,
+                      .size = pixels.size(),
+                      .bounds = Rect::of({coverage.left, coverage.top - coverage.height}, pixels.size()),
+                      .pixels = Rect::of({x_, y_}, pixels.size())};
     x_ += coverage.width;
     rowHeight_ = std::max(rowHeight_, coverage.height);
     return frame;

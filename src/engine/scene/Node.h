@@ -72,7 +72,8 @@ public:
     // Visits every descendant, depth first, each before its own children. The visitor must not remove nodes.
     void forEachDescendant(const std::function<void(Node&)>& visit);
 
-    // Takes the child from its present parent, if it has one. Null is ignored.
+    // Takes the child from its present parent, if it has one. Null is ignored. The child comes by value, since the
+    // caller's reference may be the old parent's own slot, which taking it empties.
     void addChild(Ref<Node> child);
     void addChild(Ref<Node> child, int z);
     // Makes and adds a child of a kind whose `init` cannot fail.
