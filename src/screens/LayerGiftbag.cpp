@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "screens/widgets/Offers.h"
 #include "shell/PanelManager.h"
+#include "shell/UIBase.h"
 #include "shell/services/AudioResource.h"
 #include "shell/services/TimeManager.h"
 
@@ -18,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstChargeBag = 99;
-constexpr int kBackdropOpacity = 200;
 constexpr float kFullScale = 1;
 constexpr float kPressShrink = 0.2f;
 constexpr Size kButtonSize{100, 40};
@@ -49,7 +49,7 @@ LayerGiftbag* LayerGiftbag::OpenGift(const Giftbag_t* bag, CloseAction closed) {
 bool LayerGiftbag::init() {
     if (!bag_ || bag_->img.empty()) return false;
     setName("giftbag");
-    addBackdrop();
+    addPanelBackdrop(*this);
     root_ = &add();
     root_->setName(bag_->img);
     root_->setPosition(windowSize().centre());
@@ -65,13 +65,6 @@ bool LayerGiftbag::init() {
     root_->run(act::scaleTo(0.2f, kFullScale));
     listenToTouches({.began = [](const Touch&) { return true; }, .swallows = true});
     return true;
-}
-
-void LayerGiftbag::addBackdrop() {
-    Sprite& backdrop = add<Sprite>("BigJPG/background.jpg");
-    backdrop.setAnchor({0, 0});
-    backdrop.setOpacity(kBackdropOpacity);
-    if (backdrop.size().width < windowSize().width) backdrop.setSize(windowSize());
 }
 
 void LayerGiftbag::addCloseButton() {

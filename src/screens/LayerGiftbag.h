@@ -23,7 +23,6 @@ public:
     void close();
 
 private:
-    void addBackdrop();
     void addCloseButton();
     void addTitledButton(const char* name, const char* titleKey, engine::Vec2 corner, const GiftbagButton_t& place);
     // `corner` is one of the picture's, as -1 or 1 on each axis.

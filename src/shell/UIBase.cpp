@@ -125,15 +125,18 @@ void UIBase::enableOutlineChildrens(Node& node) {
     ToolUtil::EnableOutlineChildrens(node);
 }
 
+Sprite& addPanelBackdrop(Node& parent) {
+    Sprite& backdrop = parent.add<Sprite>(kPanelBackdrop);
+    backdrop.setAnchor({0, 0});
+    backdrop.setOpacity(kBackdropOpacity);
+    if (backdrop.size().width < windowSize().width) backdrop.setSize(windowSize());
+    return backdrop;
+}
+
 void UIBase::setBlackBG(bool withPicture, int shadeOpacity) {
     const auto modalLayer = make<ColorLayer>(Color{0, 0, 0, static_cast<std::uint8_t>(shadeOpacity)});
     modalLayer->setPosition(-windowSize().centre());
-    if (withPicture) {
-        Sprite& backdrop = modalLayer->add<Sprite>(kPanelBackdrop);
-        backdrop.setAnchor({0, 0});
-        backdrop.setOpacity(kBackdropOpacity);
-        if (backdrop.size().width < windowSize().width) backdrop.setSize(windowSize());
-    }
+    if (withPicture) addPanelBackdrop(*modalLayer);
     addChild(modalLayer, -1);
     enableEvent();
 }

@@ -10,10 +10,17 @@
 #include "shell/PanelId.h"
 #include "shell/course/TiroCourseTrigger.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace pelmora {
 
 // The picture that lies dimmed behind a modal panel.
 inline constexpr const char* kPanelBackdrop = "BigJPG/background.jpg";
+
+// Adds that picture, dimmed, with its corner at the parent's origin and at least as wide as the window.
+engine::Sprite& addPanelBackdrop(engine::Node& parent);
 
 // Marks a button that answers its own taps, such as an item icon, so that panels leave it alone.
 class SelfHandlingButton : public engine::Button {};

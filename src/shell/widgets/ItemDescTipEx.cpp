@@ -28,11 +28,7 @@ void ItemDescTipEx::build(const Row& row, const ItemConfig_t& item, bool showOpe
     listenToTouches({.began = [](const Touch&) { return true; },
                      .ended = [this](const Touch&) { closeBtnClick(); },
                      .swallows = true});
-    auto& backdrop = add<Sprite>("BigJPG/background.jpg");
-    backdrop.setTag(kBackdropTag);
-    backdrop.setAnchor({0, 0});
-    backdrop.setOpacity(200);
-    if (backdrop.size().width < windowSize().width) backdrop.setSize(windowSize());
+    addPanelBackdrop(*this).setTag(kBackdropTag);
 
     const Row worn = wornInSlot(wearerOf(item), item.partsType);
     ItemDescTip& left = addPopup(kWornTag, -1);
