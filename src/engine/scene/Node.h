@@ -147,7 +147,6 @@ public:
     bool isShown() const;
     int opacity() const { return color_.a; }
     void setOpacity(int opacity);
-    Color tint() const { return {color_.r, color_.g, color_.b}; }
     void setTint(Color tint) { color_ = {tint.r, tint.g, tint.b, color_.a}; }
     bool isGrey() const { return grey_; }
     void setGrey(bool grey) { grey_ = grey; }

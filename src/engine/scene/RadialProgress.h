@@ -9,7 +9,6 @@ class RadialProgress : public Sprite {
 public:
     using Sprite::Sprite;
 
-    float percent() const { return percent_; }
     // Kept within 0 to 100.
     void setPercent(float percent);
 

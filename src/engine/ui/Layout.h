@@ -15,7 +15,6 @@ public:
     explicit Layout(std::string path = {}) : path_(std::move(path)) {}
     bool init() override;
 
-    const std::string& path() const { return path_; }
     // Nothing plays until asked.
     Timeline& timeline() { return *timeline_; }
 

@@ -27,10 +27,6 @@ AttributeReader::AttributeReader(XmlElement element, const std::string& path) : 
     for (const auto& [name, value] : element.attributes()) attributes_.push_back({name, value});
 }
 
-bool AttributeReader::has(std::string_view name) const {
-    return std::ranges::find(attributes_, name, &Attribute::name) != attributes_.end();
-}
-
 std::optional<std::string_view> AttributeReader::take(std::string_view name) {
     const auto found = std::ranges::find(attributes_, name, &Attribute::name);
     if (found == attributes_.end()) return std::nullopt;

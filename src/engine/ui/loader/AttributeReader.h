@@ -17,7 +17,6 @@ public:
     XmlElement element() const { return element_; }
     const std::string& path() const { return path_; }
 
-    bool has(std::string_view name) const;
     std::string text(std::string_view name);
     std::optional<int> whole(std::string_view name);
     std::optional<float> number(std::string_view name, float least = -kLargest, float most = kLargest);
