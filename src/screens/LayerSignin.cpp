@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "config/tables/GiftbagConfig.h"
 #include "config/tables/LanguageConfig.h"
@@ -18,6 +19,7 @@
 #include "screens/widgets/Rewards.h"
 #include "shell/MainScene.h"
 #include "shell/NodeUtil.h"
+#include "shell/PanelManager.h"
 #include "shell/course/TutorialNode.h"
 #include "shell/services/TimeManager.h"
 
@@ -183,10 +185,11 @@ bool LayerSignin::canSign(const Day& day, bool fillIn) const {
     return marker_ <= number && number <= today_ && !user().isSigninDayTo(number) && (fillIn || number == marker_);
 }
 
+// The day is recorded before its reward is given, so that a game cut off in between never gives it twice.
 void LayerSignin::callback_itemClick(const Day& day, bool fillIn) {
-    if (!canSign(day, fillIn)) return;
-    grantReward(day.reward->item);
+    if (turnedOver() || !canSign(day, fillIn)) return;
     user().addSigninDay(day.reward->day);
+    grantReward(day.reward->item);
     day.cell->need(kStamp).setVisible(true);
     day.icon->setEnabled(false);
     day.icon->setGrey(true);
@@ -198,6 +201,7 @@ void LayerSignin::callback_itemClick(const Day& day, bool fillIn) {
 }
 
 void LayerSignin::fillInMissedDay() {
+    if (turnedOver()) return;
     const Day* day = firstUnsignedDay();
     if (day && canSign(*day, true) && removeItemsFromBag(SigninConfig::getInstance()->needItem(), true)) {
         callback_itemClick(*day, true);
@@ -206,11 +210,21 @@ void LayerSignin::fillInMissedDay() {
 
 void LayerSignin::signin(Button& button) {
     const SigninLj_t& reward = *button.userData<const SigninLj_t*>();
+    if (turnedOver()) return;
     if (!isClaimable(reward)) return LayerPracticeDayDesc::show(word(reward.guize)).setTitle(word("signin gift words"));
-    grantReward(reward.item);
     user().addSigninLj(reward.day);
+    grantReward(reward.item);
     button.setEnabled(false);
     updateSigninLj();
+}
+
+// A new month, begun while the calendar is open, empties the record that it shows: the open calendar would sign
+// last month's days into the new one, up to the last day. It makes way for this month's instead.
+bool LayerSignin::turnedOver() {
+    if (user().getSigninDayCur() == today_) return false;
+    UIBase::closeBtnClick();
+    PanelManager::sharedInstance()->openPanel(PanelId::Signin, std::exchange(openedBy_, 0));
+    return true;
 }
 
 void LayerSignin::buttonClick(Button& sender, TouchEvent) {

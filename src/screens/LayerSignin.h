@@ -33,6 +33,8 @@ private:
     void offerFreeDay();
     const Day* firstUnsignedDay() const;
 
+    // Whether the calendar was out of date, and has made way for a new one.
+    bool turnedOver();
     bool canSign(const Day& day, bool fillIn) const;
     void callback_itemClick(const Day& day, bool fillIn);
     void fillInMissedDay();
