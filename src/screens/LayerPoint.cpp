@@ -114,8 +114,7 @@ void LayerPoint::changeDifficulty(bool scroll) {
     changePersonStandyNode(scroll);
 
     const std::pair next{currentChapter_, nextPoint};
-    const bool nextIsOpen =
-        difficulty_ == 1 || points.getClearedCount(difficulty_ - 1, currentChapter_) == kStagesPerChapter;
+    const bool nextIsOpen = points.isChapterOpen(difficulty_, currentChapter_);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
         for (int point = 1; point <= kStagesPerChapter; ++point) {
             const std::pair stage{chapter, point};

@@ -2,11 +2,14 @@
 #include <fmt/format.h>
 
 #include "BattleFixture.h"
+#include "battle/results/LayerChallengeResults.h"
 #include "db/records/DBAchievement.h"
 #include "db/records/DBPoint.h"
 #include "db/records/DBRole.h"
 #include "db/records/DBUser.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "shell/GameManager.h"
 
 namespace pelmora::test {
 namespace {
@@ -82,6 +85,33 @@ TEST_F(ResultTest, AWinPaysInFullHoweverSoonItIsLeftAndALossOnlyCountsKills) {
         EXPECT_EQ(DBPoint::sharedInstance()->isFirstIn(2, 1, 1), !won);
     }
     EXPECT_EQ(expOf(2), 0) << "a locked hero earns nothing";
+}
+
+TEST_F(ResultTest, TheNextStageOfAHarderDifficultyWaitsForTheEasierChapter) {
+    addRecords("Copy", R"(<CopyLevel level="2"><Chapter chapter="1"><Stage ID="8" checkpoint="1"/></Chapter>
+                            <Chapter chapter="2"><Stage ID="1" checkpoint="1"/></Chapter></CopyLevel>)");
+    openSave();
+    CopyCheckPoint_t easier;
+    easier.level = 1;
+    easier.chapter = 2;
+    for (easier.ID = 1; easier.ID < kStagesPerChapter; ++easier.ID) DBPoint::sharedInstance()->setPointStar(&easier, 3);
+
+    start(2, 1, 8);
+    battle->showRealResult(true);
+    auto& next = battle->need<engine::Button>("nextBtn");
+    EXPECT_EQ(next.title().text(), "PointChapter") << "the map keeps chapter 2 shut";
+    for (const auto& child : battle->children()) {
+        if (auto* panel = dynamic_cast<LayerChallengeResults*>(child.get()))
+            panel->buttonClick(next, engine::TouchEvent::Ended);
+    }
+    EXPECT_EQ(battle->timesLeft, 1);
+    EXPECT_EQ(GameManager::sharedInstance()->pendingPanel, "101,22") << "the map opens on that chapter";
+    engine::stage().runScene(nullptr);
+
+    DBPoint::sharedInstance()->setPointStar(&easier, 3);
+    start(2, 1, 8);
+    battle->showRealResult(true);
+    EXPECT_EQ(battle->need<engine::Button>("nextBtn").title().text(), "PointNext");
 }
 
 }  // namespace

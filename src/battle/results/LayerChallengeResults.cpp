@@ -11,6 +11,7 @@
 #include "config/tables/ResourcesConfig.h"
 #include "config/tables/VipConfig.h"
 #include "config/values/Arithmetic.h"
+#include "db/records/DBPoint.h"
 #include "db/records/DBRole.h"
 #include "engine/ui/Digits.h"
 #include "engine/ui/ListView.h"
@@ -171,7 +172,13 @@ const CopyCheckPoint_t* LayerChallengeResults::nextStage() const {
     // What follows the tutorial in its chapter are the other special battles, which have their own ways in.
     if (stage_.level == kSpecialLevel) return nullptr;
     const CopyCheckPoint_t* next = stages.getStage(stage_.level, stage_.chapter, stage_.ID + 1);
-    return next ? next : stages.getStage(stage_.level, stage_.chapter + 1, 1);
+    if (!next) next = stages.getStage(stage_.level, stage_.chapter + 1, 1);
+    // The stage map may still keep it shut; then the button leads there, to show why.
+    const DBPoint& points = *DBPoint::sharedInstance();
+    if (next && points.isFirstIn(next->level, next->chapter, next->ID) &&
+        !points.isChapterOpen(next->level, next->chapter))
+        return nullptr;
+    return next;
 }
 
 void LayerChallengeResults::buttonClick(Button& sender, TouchEvent) {

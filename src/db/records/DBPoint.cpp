@@ -27,6 +27,10 @@ int DBPoint::getClearedCount(int level, int chapter) const {
     return static_cast<int>(getDifficulty(level)[chapter].size());
 }
 
+bool DBPoint::isChapterOpen(int level, int chapter) const {
+    return level <= 1 || getClearedCount(level - 1, chapter) == kStagesPerChapter;
+}
+
 ClearedStages DBPoint::getDifficulty(int level) const {
     ClearedStages cleared;
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) cleared.try_emplace(chapter);

@@ -22,6 +22,8 @@ public:
     // 0 for a stage never cleared.
     int getPointStar(int level, int chapter, int point) const;
     int getClearedCount(int level, int chapter) const;
+    // A chapter of a harder difficulty stays shut until the same chapter of the easier one is all cleared.
+    bool isChapterOpen(int level, int chapter) const;
     // Holds every chapter of the campaign, also those with nothing cleared.
     ClearedStages getDifficulty(int level) const;
 
