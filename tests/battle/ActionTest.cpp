@@ -110,6 +110,22 @@ TEST_F(ActionTest, AJumpAllowsOneAirAttack) {
     EXPECT_EQ(hero().action(), ACTION_JUMP_ATTACK);
 }
 
+TEST_F(ActionTest, AHitEndsAJumpAttackAsItEndsAGroundAttack) {
+    start();
+    const auto monster = spawn(kGrunt, 900);
+    hero().jumpClick();
+    step();
+    hero().attackClick();
+    step(5);
+    ASSERT_TRUE(hero().beHit({.beHitSpeed = {0, 20}, .beHitType = 14}, true, *monster));
+    EXPECT_FALSE(hero().nowAttack());
+
+    // Reeling, it strikes no one, though its blow had begun.
+    monster->setPosition(hero().position() + Vec2(30, 0));
+    step(2);
+    EXPECT_EQ(monster->health(), 100);
+}
+
 TEST_F(ActionTest, MovementStepsRunInTurnAndInTheDirectionFaced) {
     addRecords("Person", R"(<Person ID="2" filePath="body.csb" runSpeed="4">
         <Attack ID="1"><Move frame="6" speed="2,0"/><Move frame="3" speed="-10,0"/></Attack></Person>)");

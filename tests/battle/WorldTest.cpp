@@ -105,6 +105,18 @@ TEST_F(WorldTest, AMovingPlatformCarriesTheHeroTwiceAFrameAndTurnsAtItsEnd) {
     EXPECT_EQ(hero().position(), Vec2(returning - 4, 220));
 }
 
+TEST_F(WorldTest, ARiderKeepsItsPlaceOnAPlatformInSlowMotion) {
+    obstacles = R"(<Obstacles ID="1" type="4" rect="300,200,100,20" speed="2,0" endPos="2000,200"/>)";
+    start();
+    hero().setPosition({350, 220});
+    step();
+    const float boarded = hero().position().x;
+    battle->setSlowNum(0.25f, 100);
+    step(40);
+    EXPECT_EQ(hero().position(), Vec2(boarded + 40, 220));
+    EXPECT_EQ(hero().action(), ACTION_STANDY);
+}
+
 TEST_F(WorldTest, TheCameraGlidesInsideTheWaveAndDragsTheFarLayersSlower) {
     start();
     const auto& land = battle->battleMap->getLand();

@@ -57,7 +57,8 @@ bool PersonBase::isActionCanChuange(KActionType next) const {
 
 bool PersonBase::changeAction(KActionType next) {
     if (actionLocked_ || !isActionCanChuange(next)) return false;
-    if (action_ == ACTION_ATTACK) cleanAttack();
+    // A blow cut short, in the air as on the ground, must neither land nor steer the fighter any more.
+    if (action_ == ACTION_ATTACK || action_ == ACTION_JUMP_ATTACK) cleanAttack();
     action_ = next;
     mayTurn_ = false;
     return true;

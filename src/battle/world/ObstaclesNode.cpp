@@ -130,19 +130,22 @@ bool ObstaclesNode::IsRectInTriangle(const Rect& rect) const {
     return rect.minX() <= upright && upright <= rect.maxX();
 }
 
+// It keeps the battle's pace, as the hero that it carries does: at full speed in slow motion it would slide away from
+// under its rider, and it would go on moving while the fight is frozen.
 void ObstaclesNode::update(float) {
     if (record_->speed == Vec2(0, 0)) return;
-    const float distance = speed_.x * battle_->getNowSlowNum();
-    const bool turnedInX = travel(area_.x, 0);
-    const bool turnedInY = travel(area_.y, 1);
+    const float pace = battle_->getNowSlowNum();
+    const float distance = speed_.x * pace;
+    const bool turnedInX = travel(area_.x, 0, pace);
+    const bool turnedInY = travel(area_.y, 1, pace);
     carryHero(turnedInX || turnedInY ? 0 : distance);
     setPosition(area_.origin());
 }
 
-bool ObstaclesNode::travel(float& coordinate, int axis) {
+bool ObstaclesNode::travel(float& coordinate, int axis, float pace) {
     const float outward = record_->speed[axis];
     if (outward == 0) return false;
-    coordinate += speed_[axis];
+    coordinate += speed_[axis] * pace;
 
     const auto isBeyond = [outward](float a, float b) { return outward > 0 ? a > b : a < b; };
     if (isBeyond(coordinate, record_->endPos[axis])) {

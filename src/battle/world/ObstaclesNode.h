@@ -56,7 +56,7 @@ private:
     float riseAt(float x) const;
 
     // Moves along one axis; true when it reached an end of the track and turned.
-    bool travel(float& coordinate, int axis);
+    bool travel(float& coordinate, int axis, float pace);
     void carryHero(float distance);
 
     BattleSceneBase* battle_;
