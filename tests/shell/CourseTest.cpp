@@ -110,6 +110,26 @@ TEST_F(CourseTest, AStepWaitsAgainForAScreenThatClosedBeforeItWasDone) {
     EXPECT_FALSE(TiroCourse::s_tiroCourse);
 }
 
+TEST_F(CourseTest, ATapWhileAStepWaitsOutItsDelayGoesNowhere) {
+    int touches = 0;
+    scene->listenToTouches({[&](const Touch&) { return ++touches > 0; }});
+    ASSERT_TRUE(start(R"(<tiro id="1" execute="next"><context execute="show_talk" delayTime="0.5" screenlock="1"
+                         click="1" parame="course_bubble,480,330,course_welcome,24,222,150"/></tiro>)"));
+    steps(2);
+    const auto tap = [] {
+        stage().touches().press(0, {500, 500});
+        stage().touches().release(0, {500, 500});
+        steps(2);
+    };
+    tap();
+    EXPECT_EQ(touches, 0) << "the screen beneath took it";
+    steps(20);
+    ASSERT_TRUE(TiroCourse::s_tiroCourse) << "it ended the talk before the talk showed";
+    tap();
+    EXPECT_FALSE(TiroCourse::s_tiroCourse);
+    EXPECT_EQ(touches, 0);
+}
+
 TEST_F(CourseTest, TheOverlayLetsGoOfANodeThatIsDestroyed) {
     int touches = 0;
     scene->listenToTouches({[&](const Touch&) { return ++touches > 0; }});

@@ -22,6 +22,10 @@ bool namesScreen(const Context_t& step) {
     return step.execute == "panel" || step.execute == "click_btn";
 }
 
+bool showsSomething(const Context_t& step) {
+    return step.execute == "show_talk" || step.execute == "click_btn";
+}
+
 }  // namespace
 
 TiroCourse::TiroCourse() {
@@ -131,8 +135,9 @@ bool TiroCourse::_contextNext(bool advance) {
     Context_t& next = *tiro.current;
     DBUser::sharedInstance()->setTiroId(next.abortid.empty() ? tiro.abortid : next.abortid);
     if (next.delayTime > 0) {
-        // Until the highlight comes, a tap would reach the screen beneath and could take the lesson's button away.
-        if (next.execute == "click_btn") lockScreen(true);
+        // Until a talk or a highlight shows, a tap would reach the screen beneath: it could open a panel over the
+        // lesson's button, or take the button away.
+        if (showsSomething(next)) holdTouches();
         run(act::sequence(act::delay(next.delayTime), act::call([this, &next] {
                               if (step() != &next) return;
                               lockScreen(false);
@@ -247,6 +252,11 @@ void TiroCourse::touchTiroClick(const std::string& name) {
 void TiroCourse::lockScreen(bool locked) {
     if (!locked) return stopListeningToTouches();
     listenToTouches({.began = [this](const Touch&) { return onTouchBegan(); }, .swallows = true});
+}
+
+// Unlike the screen lock, this lets no touch count as the step's tap: the step has yet to show.
+void TiroCourse::holdTouches() {
+    listenToTouches({.began = [](const Touch&) { return true; }, .swallows = true});
 }
 
 bool TiroCourse::onTouchBegan() {

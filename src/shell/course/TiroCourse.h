@@ -53,6 +53,7 @@ private:
     bool showTalk(const Context_t& step);
     bool highlight(const Context_t& step);
     void lockScreen(bool locked);
+    void holdTouches();
 
     // ---- Binding steps to triggers, and hearing from them
     TiroCourseTrigger* findTrigger(const Context_t& step) const;
