@@ -158,6 +158,25 @@ TEST_F(SaveFile, GainsNewTablesAndColumnsAndKeepsRetiredOnes) {
     EXPECT_THAT(ask("select checkfields from mail"), ElementsAre("1"));
 }
 
+TEST_F(SaveFile, RunsNoStatementHiddenInTheNamesOfItsSchema) {
+    user().addGold(5);
+    quit();
+
+    std::string schema = shippedSchema();
+    const std::string opening = R"(<TableBase name="user">)";
+    schema.replace(schema.find(opening), opening.size(),
+                   R"(<TableBase name="mail (a text);drop table role;--"/>)" + opening +
+                       R"(<F name="x text;drop table item;commit;--"/><F name="pearls" type="2"/>)");
+    sandbox_.addAsset(kSchemaFile, schema);
+    EXPECT_EQ(save().startupError(), "");
+    EXPECT_EQ(user().getGold(), 5);
+    quit();
+    EXPECT_THAT(ask("select name from sqlite_master where name in ('item', 'role', 'mail') order by name"),
+                ElementsAre("item", "role"));
+    EXPECT_THAT(ask("select name from pragma_table_info('user') where name like 'x%' or name = 'pearls'"),
+                ElementsAre("pearls"));
+}
+
 TEST_F(SaveFile, ThatCannotBeReadIsNamedAndLeftAlone) {
     user().addGold(5);
     quit();
