@@ -195,6 +195,11 @@ void LayerPoint::tipPoint(const CopyCheckPoint_t* stage) {
     if (!s_instance || !stage) return;
     // The map may lie under the screen that pointed here, such as a shop opened from it.
     PanelManager::sharedInstance()->bringToFront(*s_instance);
+    // Its locks are those of the difficulty shown, so the stage is looked for on its own difficulty.
+    if (stage->level != s_instance->difficulty_ && stage->level >= 1 && stage->level <= kDifficultyCount) {
+        s_instance->difficulty_ = stage->level;
+        s_instance->changeDifficulty(false);
+    }
     s_instance->pages_->scrollToPage(stage->chapter - 1);
     s_instance->refreshSelectBtn();
     Node* page = s_instance->pageOf(stage->chapter);

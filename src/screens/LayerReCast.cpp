@@ -112,6 +112,16 @@ ItemIcon* LayerReCast::defaultIcon(ListMode mode) const {
     return mode == ListMode::Worn ? block_.firstWornIcon() : nullptr;
 }
 
+// A piece that fits anyone is in every hero's bag, also while another hero wears it; that one is taken apart from
+// the wearer's list only.
+std::vector<Row> LayerReCast::bagPieces() const {
+    std::vector<Row> pieces = PiecePanel::bagPieces();
+    std::erase_if(pieces, [](const Row& piece) {
+        return DBRole::sharedInstance()->isWornByAnyone(DBItem::configOf(piece)->partsType, piece->id());
+    });
+    return pieces;
+}
+
 void LayerReCast::refreshReCast() {
     const auto salvage = salvageOf(selectedPiece());
     Node& bench = root().need(kBenchTag);

@@ -17,6 +17,7 @@ public:
 private:
     void heroChanged() override;
     ItemIcon* defaultIcon(ListMode mode) const override;
+    std::vector<Row> bagPieces() const override;
     void showPiece() override { refreshReCast(); }
 
     void refreshReCast();

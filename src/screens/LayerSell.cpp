@@ -7,6 +7,7 @@
 #include "config/tables/LanguageConfig.h"
 #include "config/values/Arithmetic.h"
 #include "db/records/DBItem.h"
+#include "db/records/DBRole.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "shell/widgets/ItemIcon.h"
@@ -46,6 +47,11 @@ int priceOf(const Row& row) {
     return cappedProduct(item->sellGold.getInt(), DBItem::sharedInstance()->getItemCountByData(row));
 }
 
+// A piece that fits anyone shows in every hero's bag, also while another hero wears it; that one is not for sale here.
+bool isOffered(const Row& row) {
+    return priceOf(row) > 0 && !DBRole::sharedInstance()->isWornByAnyone(DBItem::configOf(row)->partsType, row->id());
+}
+
 int priceOf(const std::vector<Row>& rows) {
     int total = 0;
     for (const Row& row : rows) total = cappedSum(total, priceOf(row));
@@ -76,7 +82,7 @@ void LayerSell::setItems(std::vector<Row> rows, bool fresh) {
         for (Node* mark : filterMarks_) mark->setVisible(false);
     }
     rows_ = std::move(rows);
-    std::erase_if(rows_, [](const Row& row) { return priceOf(row) == 0; });
+    std::erase_if(rows_, [](const Row& row) { return !isOffered(row); });
 
     const int count = static_cast<int>(rows_.size());
     const int lines = std::max(kFewestLines, (count + kColumns - 1) / kColumns);

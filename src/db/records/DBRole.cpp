@@ -159,6 +159,10 @@ void DBRole::takeOffEveryone(int slot, int rowId) {
     }
 }
 
+bool DBRole::isWornByAnyone(int slot, int rowId) const {
+    return std::ranges::any_of(rows(), [&](const Row& hero) { return isItemEquipToRole(heroIdOf(hero), slot, rowId); });
+}
+
 bool DBRole::isItemEquipToRole(int heroId, int slot, int rowId) const {
     const WornParts parts = getParts(getRowDataByID(heroId));
     const int* worn = findRecord(parts, slot);

@@ -56,6 +56,8 @@ public:
     // Empties that slot of whichever hero has the bag row in it.
     void takeOffEveryone(int slot, int rowId);
     bool isItemEquipToRole(int heroId, int slot, int rowId) const;
+    // Whether some hero has the bag row in that slot.
+    bool isWornByAnyone(int slot, int rowId) const;
     // The item in the hero's weapon slot, or null.
     const ItemConfig_t* getPartsConfig(int heroId) const;
 
