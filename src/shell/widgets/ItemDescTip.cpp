@@ -153,10 +153,13 @@ void ItemDescTip::showOwnership() {
     root().need(kEquipmentPage).need<Text>(kStrengthen).setText(level > 0 ? fmt::format(" +{}", level) : "");
     setShowOperationBtn(row_ != nullptr);
     if (!row_) return;
-    const bool worn = DBRole::sharedInstance()->isItemEquipToRole(wearerOf(*item_), item_->partsType, row_->id());
+    const DBRole& heroes = *DBRole::sharedInstance();
+    const bool worn = heroes.isItemEquipToRole(wearerOf(*item_), item_->partsType, row_->id());
     root().need<Button>(kSellButton).setTitle(word("sell"));
     root().need<Button>(kUseButton).setTitle(word(worn ? "discharge" : "charge"));
-    root().need<Text>(kWornState).setText(word(worn ? "yzb" : "wzb"));
+    // A piece that fits anyone may be on another hero, and selling it would take it off them.
+    const bool wornByAnyone = worn || heroes.isWornByAnyone(item_->partsType, row_->id());
+    root().need<Text>(kWornState).setText(word(wornByAnyone ? "yzb" : "wzb"));
     root().need(kWornState).setVisible(true);
 }
 
