@@ -57,6 +57,23 @@ TEST_F(ControlsTest, AHeldAttackRunsThroughTheCombo) {
     stepUntil([&] { return hero().nowAttack() && hero().nowAttack()->ID == 3; }, 45);
 }
 
+TEST_F(ControlsTest, AFingerLeftOnTheAttackButtonStopsWhenAMenuOrTheCourseTakesOver) {
+    start();
+    const Vec2 attack = node("attackBtn").worldBox().centre();
+    press(attack, 3);
+    battle->pauseBattle();
+    step(20);
+    EXPECT_EQ(hero().action(), ACTION_STANDY) << "no strike under the pause menu";
+    battle->resumeBattle();
+    step();
+    EXPECT_EQ(hero().action(), ACTION_ATTACK);
+
+    battle->battleUI->tiroUseButton(ControlCode::Skill1);
+    step(100);
+    EXPECT_EQ(hero().action(), ACTION_STANDY) << "the course has locked the button";
+    release(attack, 3);
+}
+
 TEST_F(ControlsTest, KeysReachTheSkillsTheOtherHeroAndThePauseButNotThroughAMenu) {
     deploySecondHero();
     start();
