@@ -4,6 +4,7 @@
 #include "BattleFixture.h"
 #include "app/KeyFingers.h"
 #include "battle/hud/BattleMonsterInfo.h"
+#include "battle/hud/HRocker.h"
 #include "config/ShellLink.h"
 #include "db/records/DBUser.h"
 #include "engine/scene/Stage.h"
@@ -72,6 +73,22 @@ TEST_F(ControlsTest, AFingerLeftOnTheAttackButtonStopsWhenAMenuOrTheCourseTakesO
     step(100);
     EXPECT_EQ(hero().action(), ACTION_STANDY) << "the course has locked the button";
     release(attack, 3);
+}
+
+TEST_F(ControlsTest, TheJoystickFollowsTheFirstFingerOnly) {
+    start();
+    const Vec2 centre = battle->battleUI->rocker->centre();
+    press(centre + Vec2(60, 0), 3);
+    press(centre - Vec2(60, 0), 4);
+    float from = hero().position().x;
+    step(5);
+    EXPECT_GT(hero().position().x, from);
+    release(centre + Vec2(60, 0), 3);
+    step();
+    from = hero().position().x;
+    step(5);
+    EXPECT_EQ(hero().position().x, from) << "the second finger is not followed when the first lets go";
+    release(centre - Vec2(60, 0), 4);
 }
 
 TEST_F(ControlsTest, KeysReachTheSkillsTheOtherHeroAndThePauseButNotThroughAMenu) {
