@@ -128,6 +128,9 @@ TEST_F(ControlsTest, TheCourseAllowsOneControlAtATime) {
         battle->battleUI->tiroUseButton(code);
         EXPECT_EQ(distanceRunWith("A"), left);
         EXPECT_EQ(distanceRunWith("D"), right);
+        EXPECT_EQ(battle->battleUI->buttonOf(2).isEnabled(), code == ControlCode::All || code == ControlCode::Skill2)
+            << "a ready skill stays as the course set it";
+        EXPECT_EQ(battle->battleUI->buttonOf(kJumpSkill).isEnabled(), code == ControlCode::All);
         hold("J", 1);
         if (code != ControlCode::All) hold("U", 1);
         EXPECT_EQ(hero().action(), attacks ? ACTION_ATTACK : ACTION_STANDY);

@@ -295,7 +295,7 @@ void BattleUI::tiroUseButton(int code) {
     for (Button* button : {angryBtn, stopBtn, automaticBtn}) button->setEnabled(all);
     for (const SkillSlot& slot : slots_) {
         const bool chosen = code == slot.controlCode && code != ControlCode::Skill4AndJump;
-        slot.button->setEnabled(all || chosen);
+        slot.dial->setAllowed(all || chosen);
         if (!chosen) continue;
         const Vec2 place = slot.button->position();
         slot.button->setVisible(true);
