@@ -142,7 +142,8 @@ void BattleTest::addLayouts() {
     addBodyLayout("body.csb", kOneSwing);
     const std::pair<const char*, std::string> layouts[] = {
         {"map.csb", R"(<Node name="yuanjing"/><Node name="zhongjing2"/><Node name="land"/><Node name="addColor"/>)"},
-        {"portal.csb", animation("run", 30, R"(<Event frame="15" name="born"/>)")},
+        // An entrance that marks two moments, and still brings one monster.
+        {"portal.csb", animation("run", 30, R"(<Event frame="15" name="born"/><Event frame="20" name="born"/>)")},
         {"cpp_csb_Skill4Effect",
          animation("run", 60, R"(<Event frame="45" name="gogogo"/><Event frame="60" name="removeSelf"/>)")},
         {"UnitAction/PublicRes/monster_public_qita.csb", animation("run", 120)},

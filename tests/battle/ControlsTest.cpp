@@ -4,6 +4,7 @@
 #include "BattleFixture.h"
 #include "app/KeyFingers.h"
 #include "battle/hud/BattleMonsterInfo.h"
+#include "battle/hud/HRocker.h"
 #include "config/ShellLink.h"
 #include "db/records/DBUser.h"
 #include "engine/scene/Stage.h"
@@ -57,6 +58,39 @@ TEST_F(ControlsTest, AHeldAttackRunsThroughTheCombo) {
     stepUntil([&] { return hero().nowAttack() && hero().nowAttack()->ID == 3; }, 45);
 }
 
+TEST_F(ControlsTest, AFingerLeftOnTheAttackButtonStopsWhenAMenuOrTheCourseTakesOver) {
+    start();
+    const Vec2 attack = node("attackBtn").worldBox().centre();
+    press(attack, 3);
+    battle->pauseBattle();
+    step(20);
+    EXPECT_EQ(hero().action(), ACTION_STANDY) << "no strike under the pause menu";
+    battle->resumeBattle();
+    step();
+    EXPECT_EQ(hero().action(), ACTION_ATTACK);
+
+    battle->battleUI->tiroUseButton(ControlCode::Skill1);
+    step(100);
+    EXPECT_EQ(hero().action(), ACTION_STANDY) << "the course has locked the button";
+    release(attack, 3);
+}
+
+TEST_F(ControlsTest, TheJoystickFollowsTheFirstFingerOnly) {
+    start();
+    const Vec2 centre = battle->battleUI->rocker->centre();
+    press(centre + Vec2(60, 0), 3);
+    press(centre - Vec2(60, 0), 4);
+    float from = hero().position().x;
+    step(5);
+    EXPECT_GT(hero().position().x, from);
+    release(centre + Vec2(60, 0), 3);
+    step();
+    from = hero().position().x;
+    step(5);
+    EXPECT_EQ(hero().position().x, from) << "the second finger is not followed when the first lets go";
+    release(centre - Vec2(60, 0), 4);
+}
+
 TEST_F(ControlsTest, KeysReachTheSkillsTheOtherHeroAndThePauseButNotThroughAMenu) {
     deploySecondHero();
     start();
@@ -94,6 +128,9 @@ TEST_F(ControlsTest, TheCourseAllowsOneControlAtATime) {
         battle->battleUI->tiroUseButton(code);
         EXPECT_EQ(distanceRunWith("A"), left);
         EXPECT_EQ(distanceRunWith("D"), right);
+        EXPECT_EQ(battle->battleUI->buttonOf(2).isEnabled(), code == ControlCode::All || code == ControlCode::Skill2)
+            << "a ready skill stays as the course set it";
+        EXPECT_EQ(battle->battleUI->buttonOf(kJumpSkill).isEnabled(), code == ControlCode::All);
         hold("J", 1);
         if (code != ControlCode::All) hold("U", 1);
         EXPECT_EQ(hero().action(), attacks ? ACTION_ATTACK : ACTION_STANDY);

@@ -27,12 +27,17 @@ void BattleSkillCD::setButton(Button& button) {
 }
 
 void BattleSkillCD::setCD(float left, float total) {
-    const bool cooling = left > 0;
-    button_->setEnabled(!cooling);
+    cooling_ = left > 0;
+    button_->setEnabled(allowed_ && !cooling_);
     // The shade is not the button's child, so it must be hidden with it.
-    shade_->setVisible(cooling && button_->visible());
-    shade_->setPercent(cooling && total > 0 ? left * 100 / total : 0);
-    seconds_->setText(cooling ? fmt::format("{:.1f}", left) : "");
+    shade_->setVisible(cooling_ && button_->visible());
+    shade_->setPercent(cooling_ && total > 0 ? left * 100 / total : 0);
+    seconds_->setText(cooling_ ? fmt::format("{:.1f}", left) : "");
+}
+
+void BattleSkillCD::setAllowed(bool allowed) {
+    allowed_ = allowed;
+    button_->setEnabled(allowed_ && !cooling_);
 }
 
 }  // namespace pelmora

@@ -19,11 +19,15 @@ public:
     void setButton(engine::Button& button);
     // In seconds.
     void setCD(float left, float total);
+    // The newbie course may keep a ready button disabled.
+    void setAllowed(bool allowed);
 
 private:
     engine::Button* button_ = nullptr;
     engine::RadialProgress* shade_ = nullptr;
     engine::Label* seconds_ = nullptr;
+    bool cooling_ = false;
+    bool allowed_ = true;
 };
 
 }  // namespace pelmora

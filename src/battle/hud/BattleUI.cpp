@@ -173,10 +173,12 @@ bool BattleUI::heroTakesOrders() const {
 }
 
 void BattleUI::update(float dt) {
-    if (heroTakesOrders() && !nowRole_->getAiTree()) nowRole_->moveRun(rocker->getDirection());
-    if (!attackBtn->isPressed()) return;
+    if (!heroTakesOrders()) return;
+    if (!nowRole_->getAiTree()) nowRole_->moveRun(rocker->getDirection());
+    // A finger left on the button while a menu covers it, or while the course locks or hides it, gives no orders.
+    if (!attackBtn->isPressed() || !attackBtn->isEnabled() || !attackBtn->isShown()) return;
     attackRepeatTime_ -= dt;
-    if (attackRepeatTime_ > 0 || !nowRole_) return;
+    if (attackRepeatTime_ > 0) return;
     attackRepeatTime_ = kAttackRepeatSeconds;
     nowRole_->attack();
 }
@@ -293,7 +295,7 @@ void BattleUI::tiroUseButton(int code) {
     for (Button* button : {angryBtn, stopBtn, automaticBtn}) button->setEnabled(all);
     for (const SkillSlot& slot : slots_) {
         const bool chosen = code == slot.controlCode && code != ControlCode::Skill4AndJump;
-        slot.button->setEnabled(all || chosen);
+        slot.dial->setAllowed(all || chosen);
         if (!chosen) continue;
         const Vec2 place = slot.button->position();
         slot.button->setVisible(true);

@@ -77,6 +77,9 @@ bool HRocker::lockAllows(int direction) const {
 
 bool HRocker::onTouchBegan(const Touch& touch) {
     if (!active_ || !Rect{0, 0, 2 * centre_.x, 2 * centre_.y}.contains(touch.location)) return false;
+    // It follows one finger at a time. Another is swallowed but not followed.
+    if (finger_) return true;
+    finger_ = touch.finger;
     knobPoint_ = touch.location;
     if (!lockAllows(getDirection())) release();
     return true;
@@ -84,10 +87,12 @@ bool HRocker::onTouchBegan(const Touch& touch) {
 
 void HRocker::onTouchMoved(const Touch& touch) {
     // A touch that the lock refused stays refused.
-    if (knobPoint_ != centre_) knobPoint_ = touch.location;
+    if (touch.finger == finger_ && knobPoint_ != centre_) knobPoint_ = touch.location;
 }
 
-void HRocker::onTouchEnded(const Touch&) {
+void HRocker::onTouchEnded(const Touch& touch) {
+    if (touch.finger != finger_) return;
+    finger_.reset();
     release();
 }
 

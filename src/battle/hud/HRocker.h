@@ -1,6 +1,8 @@
 // The left-and-right joystick. It takes any touch in the corner of the window that it stands in the middle of.
 #pragma once
 
+#include <optional>
+
 #include "battle/hud/ControlCode.h"
 #include "engine/scene/Node.h"
 
@@ -47,6 +49,7 @@ private:
     int tiroButton_ = ControlCode::All;
     engine::Vec2 centre_;
     engine::Vec2 knobPoint_;  // the finger, however far it has strayed
+    std::optional<int> finger_;
     float radius_;
     bool active_ = false;
 };

@@ -1,5 +1,7 @@
 #include "battle/loot/BornEffectNode.h"
 
+#include <utility>
+
 #include "battle/fighters/RoleSprite.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "config/tables/BornMonsterConfig.h"
@@ -62,8 +64,10 @@ void BornEffectNode::EffectEnd() {
     done_ = true;
 }
 
+// The entrance may mark more than one moment, but it brings one monster.
 void BornEffectNode::createMonster() {
-    if (!done_) battle_->creatMonster(*born_, dropLib_, position(), flip_);
+    if (done_ || std::exchange(spawned_, true)) return;
+    battle_->creatMonster(*born_, dropLib_, position(), flip_);
 }
 
 }  // namespace pelmora

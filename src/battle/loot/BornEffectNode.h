@@ -35,6 +35,7 @@ private:
     BattleSceneBase* battle_ = nullptr;
     bool busy_ = false;
     bool done_ = false;
+    bool spawned_ = false;
 };
 
 }  // namespace pelmora
