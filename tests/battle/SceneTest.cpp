@@ -4,6 +4,7 @@
 #include "BattleFixture.h"
 #include "battle/hud/BattleRoleInfo.h"
 #include "battle/scenes/BattlePreLoad.h"
+#include "db/LocalDBManager.h"
 #include "db/records/DBRole.h"
 #include "db/records/DBUser.h"
 #include "engine/scene/Stage.h"
@@ -71,6 +72,23 @@ TEST_F(SceneTest, TheLoaderQueuesEachFileOnceAndSkipsWhatItCannotLoad) {
     step(5);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(logged("updateLoad: error: no_dot") && logged("updateLoad: error: two.dots.png"));
+}
+
+TEST_F(SceneTest, TheLoaderQueuesTheFilesOfTheFightingPet) {
+    // Pet 5 shares its id with a monster of another body, whose files are not the pet's.
+    addRecords("Person", R"(<Person ID="30" filePath="pet_body.csb" filePath_tx="pet_effect.csb"/>)");
+    addRecords("Pet", R"(<Pet ID="5" personID="30" aiID="3"/>)");
+    openSave();
+    const auto row = std::make_shared<RowData_t>();
+    row->addFieldData_Int("petID", 5);
+    row->addFieldData_Int("isGo", 1);
+    LocalDBManager::sharedInstance()->InertDB("pet", row, false);
+
+    battle = createBattle<ProbeBattle>(1, 1, 1);
+    ASSERT_TRUE(battle && battle->battlePreLoad);
+    const auto& queue = battle->battlePreLoad->queue();
+    EXPECT_THAT(queue, testing::Contains("pet_body.csb"));
+    EXPECT_THAT(queue, testing::Contains("pet_effect.csb"));
 }
 
 TEST_F(SceneTest, SlowMotionKeepsTheLongerTimeAndSlowsTheComboAndTheClock) {

@@ -16,6 +16,7 @@
 #include "config/tables/MapConfig.h"
 #include "config/tables/MonsterConfig.h"
 #include "config/tables/PersonConfig.h"
+#include "config/tables/PetConfig.h"
 #include "config/tables/ResourcesConfig.h"
 #include "db/records/DBRole.h"
 #include "engine/core/Files.h"
@@ -88,8 +89,9 @@ bool BattleSceneBase::init(int level, int chapter, int id, bool withBossEffects)
     setName("battle");
     bossEffectOn = withBossEffects;
     GetRoleVecID();
-    BattleLoadRes();
+    // Before the loading, which queues the pets' files too.
     GetFightPetInfo();
+    BattleLoadRes();
     return true;
 }
 
@@ -105,7 +107,8 @@ void BattleSceneBase::loadResources(int firstWave, int lastWave) {
         const ItemConfig_t* weapon = DBRole::sharedInstance()->getPartsConfig(heroId);
         queueFighter(*loader, units.getHeroConfig(heroId), weapon ? resource(weapon->filePath_parts) : "");
     }
-    for (const int petId : petIDVec) queueFighter(*loader, units.getMonsterConfig(petId));
+    // A pet is built from its own record, whose ids are not the monsters'.
+    for (const int petId : petIDVec) queueFighter(*loader, PetConfig::sharedInstance()->getPetConfig(petId));
     for (const auto& [number, wave] : checkpoint->waves) {
         if (number >= firstWave && number <= lastWave) queueWave(*loader, wave);
     }
