@@ -1,12 +1,15 @@
 // The course of a battle: loading, clocks, waves, bosses, the team and the endings.
 #include <fmt/format.h>
 
+#include "../engine/Pictures.h"
 #include "BattleFixture.h"
 #include "battle/hud/BattleRoleInfo.h"
 #include "battle/scenes/BattlePreLoad.h"
 #include "db/LocalDBManager.h"
 #include "db/records/DBRole.h"
 #include "db/records/DBUser.h"
+#include "engine/gfx/Texture.h"
+#include "engine/gfx/TextureStorage.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 #include "shell/course/Context.h"
@@ -72,6 +75,35 @@ TEST_F(SceneTest, TheLoaderQueuesEachFileOnceAndSkipsWhatItCannotLoad) {
     step(5);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(logged("updateLoad: error: no_dot") && logged("updateLoad: error: two.dots.png"));
+}
+
+TEST_F(SceneTest, FightersSheetsLoadInHalfTheMemoryWhetherQueuedOrBroughtByTheirLayout) {
+    // A sheet of each folder, queued with its picture, and one that only a layout names.
+    for (const std::string_view folder : {"UnitAction/bat/", "Map/forest/"}) {
+        for (const std::string_view name : {"queued", "named"}) {
+            const std::string sheet = fmt::format("{}{}", folder, name);
+            sandbox.addAsset(sheet + ".plist", engine::test::sheetText(fmt::format("{}.png", name),
+                                                                       engine::test::frameEntry(sheet, "0,0,1,1")));
+            engine::test::addPicture(sheet + ".png", 2, {engine::kWhite, engine::kWhite});
+        }
+        sandbox.addAsset(fmt::format("{}body.csb", folder),
+                         fmt::format(R"(<Layout><Sheet file="{}named.plist"/></Layout>)", folder));
+    }
+    openSave();
+    const auto loader = BattlePreLoad::create();
+    loader->setLoadVec(
+        {"UnitAction/bat/queued.plist", "UnitAction/bat/body.csb", "Map/forest/queued.plist", "Map/forest/body.csb"});
+    bool loaded = false;
+    engine::stage().runScene(loader);
+    loader->startLoad([&] { loaded = true; });
+    stepUntil([&] { return loaded; });
+
+    const auto formatOf = [](const std::string& path) { return engine::textures().load(path)->storage().format(); };
+    EXPECT_EQ(formatOf("UnitAction/bat/queued.png"), engine::PixelFormat::Rgba4444);
+    EXPECT_EQ(formatOf("UnitAction/bat/named.png"), engine::PixelFormat::Rgba4444);
+    EXPECT_EQ(formatOf("Map/forest/queued.png"), engine::PixelFormat::Rgba8888);
+    EXPECT_EQ(formatOf("Map/forest/named.png"), engine::PixelFormat::Rgba8888);
+    EXPECT_EQ(engine::textures().defaultFormat(), engine::PixelFormat::Rgba8888);
 }
 
 TEST_F(SceneTest, TheLoaderQueuesTheFilesOfTheFightingPet) {

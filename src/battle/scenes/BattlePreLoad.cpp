@@ -93,29 +93,23 @@ void BattlePreLoad::advanceBar() {
 void BattlePreLoad::updateLoad() {
     if (!loadReady_ || loadVec_.empty()) return;
     loadReady_ = false;
-    const std::string& path = loadVec_.front();
+    const std::string path = loadVec_.front();
     const std::string extension = extensionOf(path);
-    if (extension == "png" || extension == "jpg") {
-        loadPicture(path);
-        return;
-    }
-
-    if (extension == "plist") {
+    // Fighters' sheets are many and large, so they take half the memory. A fighter's layout brings its sheets along.
+    const PixelFormat savedPixelFormat = textures().defaultFormat();
+    if (path.find("UnitAction") != std::string::npos) textures().setDefaultFormat(PixelFormat::Rgba4444);
+    const bool isPicture = extension == "png" || extension == "jpg";
+    if (isPicture) {
+        pendingPicture_ = textures().loadAsync(path, [this](const Ref<Texture>&) { loadCallBack(); });
+    } else if (extension == "plist") {
         spriteFrames().addSheet(path);
     } else if (extension == "csb") {
         layouts::preload(path);
     } else {
         logError("updateLoad: error: %s", path.c_str());
     }
-    loadCallBack();
-}
-
-void BattlePreLoad::loadPicture(const std::string& path) {
-    // Fighters' sheets are many and large, so they take half the memory.
-    const PixelFormat savedPixelFormat = textures().defaultFormat();
-    if (path.find("UnitAction") != std::string::npos) textures().setDefaultFormat(PixelFormat::Rgba4444);
-    pendingPicture_ = textures().loadAsync(path, [this](const Ref<Texture>&) { loadCallBack(); });
     textures().setDefaultFormat(savedPixelFormat);
+    if (!isPicture) loadCallBack();
 }
 
 void BattlePreLoad::loadCallBack() {

@@ -30,7 +30,6 @@ private:
     void enqueue(const std::string& path);
     void advanceBar();
     void updateLoad();
-    void loadPicture(const std::string& path);
     void loadCallBack();
 
     engine::LoadingBar* perLoadBar_ = nullptr;

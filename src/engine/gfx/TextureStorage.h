@@ -15,6 +15,7 @@ struct Texture::Storage {
     static void contextEnded();
 
     bool isOpaque() const { return pixels_.opaque; }
+    PixelFormat format() const { return pixels_.format; }
     // Both need the context.
     void bind();
     void overwrite(int x, int y, const Pixels& patch);
