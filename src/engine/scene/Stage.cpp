@@ -42,7 +42,7 @@ void Stage::step() {
         if (node) node->awake_ = node->isBusy();
         return !node || !node->awake_;
     });
-    if (afterStep_) afterStep_();
+    closeStep();
 }
 
 void Stage::draw(Renderer& renderer) {

@@ -28,6 +28,11 @@ public:
     void step();
     // The game closes there what one step changed, so that it can treat the step as one.
     void setAfterStep(std::function<void()> work) { afterStep_ = std::move(work); }
+    // Runs the after-step work now, for what changed since the last step: when the game goes to the background, where
+    // no step may come before it is ended.
+    void closeStep() const {
+        if (afterStep_) afterStep_();
+    }
     // Draws between the renderer's beginFrame and endFrame. Drawing changes nothing, so it may be skipped.
     void draw(Renderer& renderer);
 
