@@ -49,6 +49,7 @@ TEST_F(DriverTest, TheFirstFailureNamesItsLineAndReason) {
         {"key Nonsense 1", "no key"},
         {"dance", "no command"},
         {"layout absent.csb", "absent.csb"},
+        {"outfit 1 40 5 10", "no pieces of quality 5"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_EQ(play(std::string(line) + "\nclock\n"), 1) << line;
