@@ -179,19 +179,20 @@ bool isHidden(const Scan& scan, const Shown& earlier, const Rect& area) {
         scan.covers, [&](const Surface& cover) { return cover.order > earlier.order && isWithin(area, cover.box); });
 }
 
-const UIBase* panelOf(const Node& node) {
-    for (const Node* at = &node; at; at = at->parent()) {
-        if (const auto* panel = dynamic_cast<const UIBase*>(at)) return panel;
+// The panel that the node belongs to, or the scene for what is in none.
+const Node& panelOf(const Node& node) {
+    const Node* at = &node;
+    for (; at->parent(); at = at->parent()) {
+        if (dynamic_cast<const UIBase*>(at)) return *at;
     }
-    return nullptr;
+    return *at;
 }
 
 // The panel's frame: the first of the kit's frames drawn inside the panel that the text belongs to.
 const Surface* frameOf(const Scan& scan, const Shown& shown) {
-    const UIBase* panel = panelOf(*shown.node);
-    if (!panel) return nullptr;
+    const Node& panel = panelOf(*shown.node);
     const auto found = std::ranges::find_if(scan.frames, [&](const Surface& frame) {
-        return frame.node->isDescendantOf(*panel) && frame.order < shown.order;
+        return frame.node->isDescendantOf(panel) && frame.order < shown.order;
     });
     return found == scan.frames.end() ? nullptr : &*found;
 }
