@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <sstream>
 
 #include "battle/fighters/RoleSprite.h"
 #include "battle/scenes/BattleSceneBase.h"
@@ -36,7 +38,18 @@ struct Exception {
     std::string_view reason;
 };
 
-constexpr std::array<Exception, 0> kExceptions{{}};
+constexpr std::array kExceptions{
+    // pending: owned by uiwords, who lay the tips out afresh. The tips of received things stack into the window's
+    // top, over panel titles and counters.
+    Exception{"", "\"Received ", "", "pending: owned by uiwords: the tips of received things"},
+    Exception{"", "", "\"Received ", "pending: owned by uiwords: the tips of received things"},
+    // pending: owned by uiwords. The course's skip label lies over the hero's name and the VIP badge.
+    Exception{"lesson", "#1000/skip \"Skip lessons\"", "", "pending: owned by uiwords: the course's skip label"},
+    // pending: owned by battlefx. The hero runs past the edge at a wave's bound; damage numbers and drop labels
+    // land on one another.
+    Exception{"", "fighter ", "", "pending: owned by battlefx: a fighter at a wave's bound"},
+    Exception{"", "battle/land ", "battle/land ", "pending: owned by battlefx: damage numbers and drop labels"},
+};
 
 // Overlaps thinner than this are letters that merely touch.
 constexpr float kTouching = 1;
@@ -44,7 +57,8 @@ constexpr float kTouching = 1;
 constexpr float kSlack = 0.5f;
 // A surface at least this opaque hides what lies below it.
 constexpr int kOpaque = 200;
-// A copy of a text this close to it, under the same parent, is its shadow.
+// A copy of a text this close to it, under the same parent, is its shadow; and two texts of one parent that overlap
+// by no more than this side by side, or a text and its child, are the pieces of one, such as a sign and its number.
 constexpr float kShadowOffset = 4;
 
 const std::array<const char*, 2> kFramePictures{"ui_panel.png", "ui_dialog.png"};
@@ -167,10 +181,14 @@ bool isWithin(const Rect& inner, const Rect& outer) {
            inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
 }
 
-bool isShadow(const Shown& first, const Shown& second) {
+bool isShadowOrPiece(const Shown& first, const Shown& second, const Rect& shared) {
+    const Node* one = first.node;
+    const Node* other = second.node;
+    if (one->parent() != other->parent() && one->parent() != other && other->parent() != one) return false;
     const Vec2 apart = first.box.centre() - second.box.centre();
-    return first.text == second.text && first.node->parent() == second.node->parent() &&
-           std::abs(apart.x) <= kShadowOffset && std::abs(apart.y) <= kShadowOffset;
+    const bool isShadow =
+        first.text == second.text && std::abs(apart.x) <= kShadowOffset && std::abs(apart.y) <= kShadowOffset;
+    return isShadow || shared.width <= kShadowOffset;
 }
 
 // A surface drawn after the earlier text hides it there, or hides both.
@@ -217,7 +235,7 @@ std::vector<Finding> findTexts(const Scan& scan) {
     for (auto a = scan.texts.begin(); a != scan.texts.end(); ++a) {
         for (auto b = std::next(a); b != scan.texts.end(); ++b) {
             const Rect shared = a->box.intersection(b->box);
-            if (shared.width <= kTouching || shared.height <= kTouching || isShadow(*a, *b)) continue;
+            if (shared.width <= kTouching || shared.height <= kTouching || isShadowOrPiece(*a, *b, shared)) continue;
             if (isHidden(scan, *a, shared)) continue;
             findings.push_back({describe(*b), describe(*a), fmt::format("{} covers {}", describe(*b), describe(*a))});
         }
@@ -264,20 +282,39 @@ bool isExcepted(const std::string& screen, const Finding& finding) {
     });
 }
 
-// Set by `gallery`: where each checked screen's picture goes.
+// Set by `gallery`: where each checked screen's picture goes. It is kept in the environment, which a restart keeps.
+constexpr const char* kGalleryVariable = "PELMORA_DRIVE_GALLERY";
+
 struct Gallery {
     std::string prefix;
     std::string suffix;
     int shown = 0;
 };
-std::optional<Gallery> gallery;
+
+std::optional<Gallery> loadGallery() {
+    const char* saved = std::getenv(kGalleryVariable);
+    if (!saved) return std::nullopt;
+    std::istringstream fields(saved);
+    Gallery gallery;
+    if (!std::getline(fields, gallery.prefix, '\t') || !std::getline(fields, gallery.suffix, '\t') ||
+        !(fields >> gallery.shown)) {
+        return std::nullopt;
+    }
+    return gallery;
+}
+
+void saveGallery(const Gallery& gallery) {
+    setenv(kGalleryVariable, fmt::format("{}\t{}\t{}", gallery.prefix, gallery.suffix, gallery.shown).c_str(), 1);
+}
 
 void overlaps(Driver& driver, const Arguments& arguments) {
     const std::string screen = arguments.count() > 0 ? arguments.word(0) : "";
+    std::optional<Gallery> gallery = loadGallery();
     if (gallery) {
         check(driver.host().drawStage());
         saveLastFrame(driver, fmt::format("{}{:03}-{}{}.png", gallery->prefix, ++gallery->shown,
                                           screen.empty() ? "screen" : screen, gallery->suffix));
+        saveGallery(*gallery);
     }
     Scan scan;
     if (stage().scene()) walk(scan, *stage().scene(), 255, std::nullopt);
@@ -297,7 +334,7 @@ void overlaps(Driver& driver, const Arguments& arguments) {
 }
 
 void setGallery(Driver&, const Arguments& arguments) {
-    gallery = Gallery{arguments.word(0), arguments.word(1)};
+    saveGallery({arguments.word(0), arguments.word(1)});
 }
 
 const Commands commands{
