@@ -24,6 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Digits.h"
+#include "engine/ui/Text.h"
 #include "shell/UIAnimationCache.h"
 #include "shell/services/AudioResource.h"
 #include "shell/services/SDKManager.h"
@@ -167,7 +168,9 @@ void BattleSceneBase::buildHud() {
     Node& hud = *battleUI->layoutNode;
     attackNumNode_ = &hud.need("attackNumNode");
     attackNumNode_->setVisible(false);
-    comboNumText_ = &attackNumNode_->need("battle_combo_sprite").need<Digits>("comboNumText");
+    Node& combo = attackNumNode_->need("battle_combo_sprite");
+    comboNumText_ = &combo.need<Digits>("comboNumText");
+    comboUnitText_ = &combo.need<Text>("comboUnitText");
 
     hud.add<BattleMonsterInfo>().setPosition({windowSize().width, kHudTop});
     battleProgress = &hud.add<BattleProgress>();
