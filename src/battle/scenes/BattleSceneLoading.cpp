@@ -39,6 +39,8 @@ constexpr char kAnimationSpace[] = "BattleSceneBase";
 constexpr int kSpareHitNumbers = 20;
 constexpr float kHudTop = 585;
 constexpr float kPortraitSpacing = 100;
+// The heroes' portraits start lower than the boss panel, clear of the corner where the course's skip label shows.
+constexpr float kPortraitTop = 530;
 constexpr int kDirectionArrowZ = 2;
 
 constexpr const char* kSharedSheets[] = {"cpp_numAdd_plist",          "ui_battle_plist",
@@ -147,7 +149,7 @@ void BattleSceneBase::buildMap() {
 }
 
 void BattleSceneBase::buildTeam() {
-    float portraitY = kHudTop;
+    float portraitY = kPortraitTop;
     for (const int heroId : roleIDVec) {
         RoleSprite* hero = creatRole(heroId);
         if (!hero) continue;
