@@ -14,7 +14,7 @@ constexpr int kTitleTag = 10;
 constexpr int kTextTag = 11;
 constexpr int kViewTag = 150;
 constexpr float kTallestView = 300;
-constexpr float kRoomAbove = 64;   // for the title plate, which hangs over the frame's top edge
+constexpr float kRoomAbove = 64;  // for the title plate, which hangs over the frame's top edge
 constexpr float kRoomBelow = 36;
 constexpr float kPlateDrop = 4;  // of the plate's centre below the frame's top edge
 

@@ -129,7 +129,8 @@ TEST_F(SceneTest, SlowMotionKeepsTheLongerTimeAndSlowsTheComboAndTheClock) {
     start();
     const auto comboReads = [&] {
         engine::Node& combo = battle->battleUI->layoutNode->need("attackNumNode").need("battle_combo_sprite");
-        return combo.need<engine::Digits>("comboNumText").text() + " " + combo.need<engine::Text>("comboUnitText").text();
+        return combo.need<engine::Digits>("comboNumText").text() + " " +
+               combo.need<engine::Text>("comboUnitText").text();
     };
     battle->addHitNum(3);
     EXPECT_EQ(comboReads(), "3 battle_hits");

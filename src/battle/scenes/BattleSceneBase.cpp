@@ -16,8 +16,8 @@
 #include "battle/loot/DropBase.h"
 #include "battle/world/BattleMap.h"
 #include "battle/world/ObstaclesManager.h"
-#include "engine/scene/ColorLayer.h"
 #include "config/tables/LanguageConfig.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/ui/Digits.h"
 #include "engine/ui/Text.h"
 
