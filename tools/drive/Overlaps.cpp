@@ -43,8 +43,6 @@ constexpr std::array kExceptions{
     // top, over panel titles and counters.
     Exception{"", "\"Received ", "", "pending: owned by uiwords: the tips of received things"},
     Exception{"", "", "\"Received ", "pending: owned by uiwords: the tips of received things"},
-    // pending: owned by uiwords. The course's skip label lies over the hero's name and the VIP badge.
-    Exception{"lesson", "#1000/skip \"Skip lessons\"", "", "pending: owned by uiwords: the course's skip label"},
     // pending: owned by battlefx. The hero runs past the edge at a wave's bound; damage numbers and drop labels
     // land on one another.
     Exception{"", "fighter ", "", "pending: owned by battlefx: a fighter at a wave's bound"},
