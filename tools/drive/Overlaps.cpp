@@ -23,26 +23,38 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Widget.h"
 #include "shell/UIBase.h"
+#include "shell/tips/MdlTipmsg.h"
 
 namespace drive {
 using namespace engine;
 using namespace pelmora;
 namespace {
 
-// What is allowed to break the rules, and why. A finding is let pass when its screen's name starts with `screen` and
-// the offenders' descriptions hold `first` and `second` (an empty one matches anything).
+// Whether a text is a tip that the column has lifted above the newest one's line, or that is still moving there.
+bool isRisenTip(const Node* node) {
+    for (const Node* at = node; at && at->parent(); at = at->parent()) {
+        if (dynamic_cast<const MdlTipmsg*>(at->parent())) return !MdlTipmsg::isNewestAtRest(*at);
+    }
+    return false;
+}
+
+// What is allowed to break the rules, and why. A finding is let pass when its screen's name starts with `screen`, the
+// offenders' descriptions hold `first` and `second` (an empty one matches anything) and, when there is one, `holds`
+// says so of one of the offenders.
 struct Exception {
     std::string_view screen;
     std::string_view first;
     std::string_view second;
     std::string_view reason;
+    bool (*holds)(const Node*) = nullptr;
 };
 
 constexpr std::array kExceptions{
-    // pending: owned by uiwords, who lay the tips out afresh. The tips of received things stack into the window's
-    // top, over panel titles and counters.
-    Exception{"", "\"Received ", "", "pending: owned by uiwords: the tips of received things"},
-    Exception{"", "", "\"Received ", "pending: owned by uiwords: the tips of received things"},
+    // The tip column's place and its lift of a line for each newer tip are fixed, so a burst of tips puts the older
+    // ones over the window's top band, and past the top, for their 2 s. Each reads on its band; the newest, at rest,
+    // is held to every rule.
+    Exception{"", "SceneLayerTop/", "", "the older tips of a burst, lifted by the newer ones", isRisenTip},
+    Exception{"", "", "SceneLayerTop/", "the older tips of a burst, lifted by the newer ones", isRisenTip},
     // pending: owned by battlefx. The hero runs past the edge at a wave's bound; damage numbers and drop labels
     // land on one another.
     Exception{"", "fighter ", "", "pending: owned by battlefx: a fighter at a wave's bound"},
@@ -225,6 +237,8 @@ struct Finding {
     std::string first;
     std::string second;
     std::string line;
+    const Node* firstNode = nullptr;
+    const Node* secondNode = nullptr;
 };
 
 std::vector<Finding> findTexts(const Scan& scan) {
@@ -235,10 +249,11 @@ std::vector<Finding> findTexts(const Scan& scan) {
             const Rect shared = a->box.intersection(b->box);
             if (shared.width <= kTouching || shared.height <= kTouching || isShadowOrPiece(*a, *b, shared)) continue;
             if (isHidden(scan, *a, shared)) continue;
-            findings.push_back({describe(*b), describe(*a), fmt::format("{} covers {}", describe(*b), describe(*a))});
+            findings.push_back({describe(*b), describe(*a), fmt::format("{} covers {}", describe(*b), describe(*a)),
+                                b->node, a->node});
         }
         if (!isWithin(a->box, window)) {
-            findings.push_back({describe(*a), "", fmt::format("{} runs past the window", describe(*a))});
+            findings.push_back({describe(*a), "", fmt::format("{} runs past the window", describe(*a)), a->node});
         }
         const Surface* frame = a->clipped ? nullptr : frameOf(scan, *a);
         if (frame && a->box.intersects(frame->box) && !isWithin(a->box, frame->box) &&
@@ -275,8 +290,10 @@ bool isExcepted(const std::string& screen, const Finding& finding) {
         const auto holds = [](const std::string& text, std::string_view part) {
             return text.find(part) != std::string::npos;
         };
+        const bool either = !exception.holds || exception.holds(finding.firstNode) ||
+                            (finding.secondNode && exception.holds(finding.secondNode));
         return screen.starts_with(exception.screen) && holds(finding.first, exception.first) &&
-               holds(finding.second, exception.second);
+               holds(finding.second, exception.second) && either;
     });
 }
 

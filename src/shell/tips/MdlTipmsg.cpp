@@ -99,6 +99,10 @@ void MdlTipmsg::pushOlderTipsUp() {
     }
 }
 
+bool MdlTipmsg::isNewestAtRest(const Node& slot) {
+    return slot.position() == Vec2{0, 0} && slot.scale() == Vec2{1, 1} && !slot.hasAction(kMoveAction);
+}
+
 void MdlTipmsg::_update(float dt) {
     for (Slot& slot : showing_) slot.elapsed += dt;
     while (!showing_.empty() && showing_.front().elapsed + kRounding >= duration_) {
