@@ -69,7 +69,7 @@ TEST_F(ResultTest, EachConditionKeepsOrLosesItsStar) {
     }
 }
 
-// Gold that is picked up while the result screen is awaited counts too, for a win.
+// What is picked up while the result screen is awaited counts too, for a win, and a kill meanwhile always does.
 TEST_F(ResultTest, AWinIsPaidInFullAsItIsDecidedAndOnlyOnceAndALossOnlyCountsKills) {
     addStage(1, "1,1,1");
     const struct {
@@ -91,12 +91,14 @@ TEST_F(ResultTest, AWinIsPaidInFullAsItIsDecidedAndOnlyOnceAndALossOnlyCountsKil
         decide(won);
         battle->creatDrop(ItemConfig::sharedInstance()->getItemConfig(1), 5, {hero().position().x, 150}, false);
         stepUntil([&] { return battle->dropVec.empty(); });
+        spawn(kGrunt, hero().position().x + 300)->addHP(-100);
+        stepUntil([&] { return battle->monsterVec.empty(); });
         if (screenSeen) {
             battle->showRealResult(won);
             step(200);
         }
         leave();
-        EXPECT_EQ(totals() - before, glm::ivec4(gold, gold, exp, 4));
+        EXPECT_EQ(totals() - before, glm::ivec4(gold, gold, exp, 4 + 1));
         EXPECT_EQ(DBPoint::sharedInstance()->isFirstIn(2, 1, 1), !won);
     }
     EXPECT_EQ(expOf(2), 0) << "a locked hero earns nothing";

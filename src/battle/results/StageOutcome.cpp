@@ -103,7 +103,8 @@ void bankSpoils(BattleSceneBase& battle) {
     SDKManager::getInstance()->missionCompleted(battle.missionName());
 }
 
-void countKills(const BattleSceneBase& battle, bool keptGold) {
+void countKills(BattleSceneBase& battle, bool keptGold) {
+    battle.killsCounted = true;
     DBAchievement& counters = *DBAchievement::sharedInstance();
     counters.addKillMonsterNum(battle.killNum);
     counters.addDayKillMonsterNum(battle.killNum);
@@ -208,6 +209,13 @@ int settleDailyRun(DailyBattle& battle) {
 void settleLatePickUp(int itemId, int count) {
     addItemToBag(itemId, count, false);
     if (itemId == kGoldItem) DBAchievement::sharedInstance()->addGetGoldNum(count);
+}
+
+void settleLateKill(bool boss) {
+    DBAchievement& counters = *DBAchievement::sharedInstance();
+    counters.addKillMonsterNum(1);
+    counters.addDayKillMonsterNum(1);
+    if (boss) counters.addKillMonsterBossNum(1);
 }
 
 }  // namespace pelmora

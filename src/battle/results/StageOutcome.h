@@ -35,8 +35,9 @@ void settleTowerRun(BattleSceneBase& battle);
 // from before the run.
 int settleDailyRun(DailyBattle& battle);
 
-// Something picked up after the battle has paid out.
+// Something picked up, or a fighter taken off the map, after the battle has paid out.
 void settleLatePickUp(int itemId, int count);
+void settleLateKill(bool boss);
 
 // `amount` at a VIP percentage.
 int withBonus(int amount, int percent);

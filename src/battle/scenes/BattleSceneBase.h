@@ -176,6 +176,7 @@ public:
     int killNum = 0;  // every fighter taken off the map, finished projectiles too
     int bossKillNum = 0;
     bool spoilsBanked = false;  // what was picked up is in the bag
+    bool killsCounted = false;  // and the kills are in the counters
 
     const CopyCheckPoint_t* copyCheckPoint = nullptr;
     const Checkpoint_t* checkpoint = nullptr;
