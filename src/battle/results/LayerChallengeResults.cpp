@@ -90,7 +90,10 @@ bool LayerChallengeResults::init() {
     setBlackBG(true);
     // It was all paid when the battle was decided.
     outcome_ = battle_.stageOutcome();
-    if (won_) announceItems(battle_.battleProgress->dropItems);
+    if (won_) {
+        battle_.battleProgress->showRewards();
+        announceItems(battle_.battleProgress->dropItems);
+    }
 
     root().need("NodeWin").setVisible(won_);
     root().need("NodeLose").setVisible(!won_);

@@ -12,6 +12,7 @@ namespace pelmora {
 using namespace engine;
 
 void RunEndPanel::showSpoils(const BattleSceneBase& battle, int columns) {
+    battle.battleProgress->showRewards();
     constexpr int kCell = 100;
     const ItemMap& spoils = battle.battleProgress->dropItems;
     const int height = std::max(250, static_cast<int>(spoils.size()) / columns * kCell + kCell);

@@ -122,7 +122,7 @@ void addScoreReward(BattleSceneBase& battle, const PracticeDay_t& day, int score
     factors[0] = day.getScoreReward(score, factors[1], factors[2]);
     auto entry = day.drop.begin();
     for (auto factor = factors.begin(); factor != factors.end() && entry != day.drop.end(); ++factor, ++entry) {
-        battle.battleProgress->setDropItems(entry->first, cappedProduct(entry->second.count.getInt(), *factor));
+        battle.battleProgress->addReward(entry->first, cappedProduct(entry->second.count.getInt(), *factor));
     }
 }
 
@@ -136,12 +136,12 @@ void payWin(BattleSceneBase& battle, StageOutcome& outcome) {
 
     BattleProgress& haul = *battle.battleProgress;
     if (isFirstClear) {
-        for (const auto& [id, entry] : stage.firstItem) haul.setDropItems(id, entry.count.getInt());
+        for (const auto& [id, entry] : stage.firstItem) haul.addReward(id, entry.count.getInt());
     }
     const VipConfig& vip = *VipConfig::getInstance();
     outcome.exp = withBonus(stage.exp.getInt(), vip.getBonusExpPercent());
     outcome.gold = withBonus(stage.gold.getInt(), vip.getBonusGoldPercent());
-    if (outcome.gold > 0) haul.setDropItems(kGoldItem, outcome.gold);
+    if (outcome.gold > 0) haul.addReward(kGoldItem, outcome.gold);
     bankSpoils(battle);
 }
 
@@ -188,7 +188,7 @@ void settleTowerRun(BattleSceneBase& battle) {
         const FloorWave_t* record = FloorPointConfig::sharedInstance()->getFloorWave(floor);
         if (!record) continue;
         for (const auto& [itemId, entry] : record->dropItem)
-            battle.battleProgress->setDropItems(itemId, entry.count.getInt());
+            battle.battleProgress->addReward(itemId, entry.count.getInt());
     }
     settleRun(battle);
 }
