@@ -245,6 +245,11 @@ TEST_F(SaveFile, ThatCannotBeReadIsNamedAndLeftAlone) {
         {"one bit changed", flipped},
         {"pages missing", good.substr(0, 2 * kSavePageSize)},
         {"less than a page", good.substr(0, 100)},
+        {"one byte", "x"},
+        {"a few bytes", "SQLite"},
+        {"half a page", std::string(kSavePageSize / 2, '\x5a')},
+        {"a page of zeros", std::string(kSavePageSize, '\0')},
+        {"a text file", "Progress is kept elsewhere now.\n"},
     };
     for (const auto& [damage, bytes] : cases) {
         SCOPED_TRACE(damage);
@@ -254,6 +259,14 @@ TEST_F(SaveFile, ThatCannotBeReadIsNamedAndLeftAlone) {
         quit();
         EXPECT_TRUE(readBytes(path_) == bytes);
     }
+}
+
+TEST_F(SaveFile, ThatIsEmptyStartsANewGame) {
+    writeBytes(path_, "");
+    EXPECT_EQ(save().startupError(), "");
+    user().setTiroId("new");
+    quit();
+    EXPECT_THAT(ask("select tiroCourseId from user where checkfields = 0"), ElementsAre("new"));
 }
 
 TEST_F(SaveFile, NeedsItsWholeSchema) {

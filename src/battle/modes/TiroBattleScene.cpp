@@ -189,6 +189,8 @@ void TiroBattleScene::successBattle() {
         reportTutorial("4_boss", "0");
         hpZeroDie();
     } else if (offerAnswered_ && !std::exchange(resultShown_, true)) {
+        // Paid only now, once the lent set has gone back or been kept, and with nothing to wait for.
+        keepStageResult(true);
         endBattleLayer();
     }
 }

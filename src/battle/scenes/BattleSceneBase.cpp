@@ -126,6 +126,7 @@ void BattleSceneBase::removeFinished(Fighters& fighters) {
         if (!fighter->wantsRemoval()) return false;
         ++killNum;
         if (fighter->kind() == UNIT_BOSS) ++bossKillNum;
+        if (killsCounted) settleLateKill(fighter->kind() == UNIT_BOSS);
         if (fighter.get() == nowPet) nowPet = nullptr;
         fighter->removeSkillEffect();
         fighter->removeFromParent();

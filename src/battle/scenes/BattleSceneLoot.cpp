@@ -1,4 +1,5 @@
 // Loot, debris and damage numbers, all of which come from pools and go back to them.
+#include "battle/hud/BattleProgress.h"
 #include "battle/loot/DebrisSprite.h"
 #include "battle/loot/DropSprite.h"
 #include "battle/loot/DropSpriteDown.h"
@@ -25,6 +26,11 @@ void keepIfOfKind(Pool<Kind>& pool, const Ref<DropBase>& drop) {
 }
 
 }  // namespace
+
+void BattleSceneBase::pickUp(int itemId, int count) {
+    battleProgress->setDropItems(itemId, count);
+    if (spoilsBanked) settleLatePickUp(itemId, count);
+}
 
 void BattleSceneBase::creatDrop(const ItemConfig_t* item, int count, Vec2 position, bool bounce) {
     if (!item) return;
