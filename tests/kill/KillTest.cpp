@@ -3,7 +3,7 @@
 //     kill-test SCRIPT [KILLS]        PELMORA_KILLS gives the count too, PELMORA_KILL_WORKERS how many run at once
 //
 // The lines of SCRIPT before its `restart` make the starting save; those after it are the action. The action is played
-// once on a copy of that save, recording the save after every command; then once more, unwatched, to count its writes
+// once on a copy of that save, recording the save after every command; then once more, unbroken, to count its writes
 // to the save folder and time it. Then it is played KILLS times on fresh copies, each killed with SIGKILL either at
 // its k-th write (half of the kills, k spread over all the writes) or after a random delay within the time it took.
 // Each time the game starts again on what was left, and the save must be one of the recorded ones.
@@ -31,7 +31,6 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -195,14 +194,29 @@ struct Played {
     int writes = 0;
     Clock::duration took{};
     bool killed = false;
+    bool ranThrough = false;  // to the end of its script, with success
 };
+
+// How many writes the watch has seen since last asked.
+int writesSeen(int watch) {
+    int count = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (std::size_t at = 0; at < static_cast<std::size_t>(size); ++count)
+            at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(buffer + at)->len;
+    }
+    return count;
+}
 
 // Plays the script on the save folder, watching its writes, and kills it as asked.
 Played playUntil(const fs::path& saveFolder, const fs::path& script, const Kill& when) {
+    using namespace std::chrono_literals;
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (watch < 0 || inotify_add_watch(watch, saveFolder.c_str(), kWriteEvents) < 0)
         fail(fmt::format("cannot watch {}: {}", saveFolder.string(), std::strerror(errno)));
     const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline =
+        when.after == Clock::duration::max() ? Clock::time_point::max() : start + when.after;
     const pid_t id = startDriver(saveFolder, script);
     const int ended = static_cast<int>(syscall(SYS_pidfd_open, id, 0));
     if (ended < 0) fail(fmt::format("cannot follow the driver: {}", std::strerror(errno)));
@@ -212,33 +226,19 @@ Played playUntil(const fs::path& saveFolder, const fs::path& script, const Kill&
         ::kill(id, SIGKILL);
         played.killed = true;
     };
-    for (;;) {
+    while (!played.killed) {
         pollfd ready[] = {{watch, POLLIN, 0}, {ended, POLLIN, 0}};
-        timespec wait{1, 0};
-        if (when.after != Clock::duration::max()) {
-            const auto left = std::max(Clock::duration::zero(), start + when.after - Clock::now());
-            wait.tv_sec = 0;
-            wait.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-            if (left >= std::chrono::seconds(1)) wait = {1, 0};
-        }
-        const int count = ppoll(ready, 2, &wait, nullptr);
-        if (ready[0].revents & POLLIN) {
-            alignas(inotify_event) char buffer[4096];
-            for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;) {
-                for (char* at = buffer; at < buffer + size; at += sizeof(inotify_event) + ((inotify_event*)at)->len) {
-                    if (++played.writes == when.atWrite) stop();
-                }
-            }
-        }
-        if (played.killed || (ready[1].revents & POLLIN)) break;
-        if (count == 0 && Clock::now() - start >= when.after) {
-            stop();
-            break;
-        }
+        const auto left = std::clamp<Clock::duration>(deadline - Clock::now(), 0ms, 999ms);
+        const timespec timeout{0, std::chrono::duration_cast<std::chrono::nanoseconds>(left).count()};
+        ppoll(ready, 2, &timeout, nullptr);
+        const int before = played.writes;
+        played.writes += writesSeen(watch);
+        if (before < when.atWrite && played.writes >= when.atWrite) stop();
+        if (ready[1].revents & POLLIN) break;
+        if (Clock::now() >= deadline) stop();
     }
     played.took = Clock::now() - start;
-    const bool ranThrough = succeeded(id);
-    if (!played.killed && !ranThrough) fail(fmt::format("{} failed:\n{}", script.string(), logOf(saveFolder)));
+    played.ranThrough = succeeded(id);
     close(ended);
     close(watch);
     return played;
@@ -290,6 +290,8 @@ public:
         makeStartingSave();
         recordReferences();
         const Played whole = playUntil(freshCopy("whole"), root_ / "action.play", {});
+        if (!whole.ranThrough) fail("the action failed:\n" + logOf(root_ / "whole"));
+        if (whole.writes == 0) fail("the action writes nothing to the save folder");
         expectReferenceAtEnd(root_ / "whole");
 
         std::vector<Kill> plan = planKills(whole);
@@ -379,28 +381,31 @@ private:
     void killAndCheck(std::size_t index, const Kill& kill) {
         const fs::path folder = freshCopy(std::to_string(index));
         const Played played = playUntil(folder, root_ / "action.play", kill);
-        const auto state = stateAfterRestart(folder);
+        const std::vector<std::string> problem = problemAfter(played, folder);
         const std::lock_guard lock(mutex_);
         if (!played.killed) ++ranThrough_;
-        const std::string killText = fmt::format("killed {} (after {} writes)", kill.text(), played.writes);
-        if (!state) {
-            failures_.push_back({killText, {"the save does not open:", logOf(folder)}});
-            return;
-        }
-        if (std::ranges::find(references_, *state, &Reference::state) != references_.end()) return;
-        const Reference& near = nearest(references_, *state);
-        std::vector<std::string> lines{"nearest the state after " + near.after + ":"};
-        std::ranges::copy(difference(near.state, *state), std::back_inserter(lines));
-        failures_.push_back({killText, lines});
+        if (!problem.empty())
+            failures_.push_back({fmt::format("killed {} (after {} writes)", kill.text(), played.writes), problem});
     }
 
-    // Each state in between once, with the kills that left it.
+    // What is wrong with the save that a run left, if anything.
+    std::vector<std::string> problemAfter(const Played& played, const fs::path& folder) const {
+        if (!played.killed && !played.ranThrough) return {"the action failed by itself:", logOf(folder)};
+        const auto state = stateAfterRestart(folder);
+        if (!state) return {"the save does not open:", logOf(folder)};
+        if (std::ranges::find(references_, *state, &Reference::state) != references_.end()) return {};
+        const Reference& near = nearest(references_, *state);
+        std::vector<std::string> lines{"the save is in between; nearest the state after " + near.after + ":"};
+        std::ranges::copy(difference(near.state, *state), std::back_inserter(lines));
+        return lines;
+    }
+
+    // Each problem once, with the kills that showed it.
     void reportFailures() const {
-        std::map<std::vector<std::string>, std::vector<std::string>> byState;
-        for (const auto& [kill, lines] : failures_) byState[lines].push_back(kill);
-        for (const auto& [lines, kills] : byState) {
-            fmt::print("\n{} kill(s) left a save in between: {}\n  {}\n", kills.size(), fmt::join(kills, "; "),
-                       fmt::join(lines, "\n  "));
+        std::map<std::vector<std::string>, std::vector<std::string>> byProblem;
+        for (const auto& [kill, lines] : failures_) byProblem[lines].push_back(kill);
+        for (const auto& [lines, kills] : byProblem) {
+            fmt::print("\n{} kill(s), {}:\n  {}\n", kills.size(), fmt::join(kills, "; "), fmt::join(lines, "\n  "));
         }
     }
 
