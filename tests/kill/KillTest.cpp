@@ -305,9 +305,11 @@ public:
         for (std::thread& thread : threads) thread.join();
 
         const auto seconds = std::chrono::duration<double>(Clock::now() - began).count();
-        fmt::print("{}: {} kills over {} writes and {:.1f} s of play; {} ran through; {} failed; {:.0f} s in all\n",
-                   name_, plan.size(), whole.writes, std::chrono::duration<double>(whole.took).count(), ranThrough_,
-                   failures_.size(), seconds);
+        fmt::print(
+            "{}: {} kills over {} writes and {:.1f} s of play; {} cut a transaction short, {} ran through; {} failed; "
+            "{:.0f} s in all\n",
+            name_, plan.size(), whole.writes, std::chrono::duration<double>(whole.took).count(), cutShort_, ranThrough_,
+            failures_.size(), seconds);
         reportFailures();
         return failures_.empty();
     }
@@ -381,9 +383,13 @@ private:
     void killAndCheck(std::size_t index, const Kill& kill) {
         const fs::path folder = freshCopy(std::to_string(index));
         const Played played = playUntil(folder, root_ / "action.play", kill);
+        // A journal with something in it is a transaction that the restart must roll back.
+        std::error_code absent;
+        const bool journalLeft = fs::file_size(folder / "Pelmora.db-journal", absent) > 0 && !absent;
         const std::vector<std::string> problem = problemAfter(played, folder);
         const std::lock_guard lock(mutex_);
         if (!played.killed) ++ranThrough_;
+        if (journalLeft) ++cutShort_;
         if (!problem.empty())
             failures_.push_back({fmt::format("killed {} (after {} writes)", kill.text(), played.writes), problem});
     }
@@ -418,6 +424,7 @@ private:
 
     std::mutex mutex_;
     int ranThrough_ = 0;
+    int cutShort_ = 0;
     std::vector<std::pair<std::string, std::vector<std::string>>> failures_;
 };
 
