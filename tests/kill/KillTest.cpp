@@ -5,8 +5,8 @@
 // The lines of SCRIPT before its `restart` make the starting save; those after it are the action. The action is played
 // once on a copy of that save, recording the save after every command; then once more, unbroken, to count its writes
 // to the save folder and time it. Then it is played KILLS times on fresh copies, each killed with SIGKILL either at
-// its k-th write (half of the kills, k spread over all the writes) or after a random delay within the time it took.
-// Each time the game starts again on what was left, and the save must be one of the recorded ones.
+// its k-th write (half of the kills, k spread over all the writes) or after a random delay between its first write and
+// its end. Each time the game starts again on what was left, and the save must be one of the recorded ones.
 //
 // A long run, by hand: PELMORA_KILLS=1000 ctest --test-dir build -L kill --timeout 3600
 #include <fcntl.h>
@@ -137,9 +137,10 @@ fs::path driverPath() {
     return fs::path(BUILD_FOLDER) / "pelmora-drive";
 }
 
-// Starts the driver on a save folder, with its output in a log file beside the folder.
+// Starts the driver on a save folder, with its output in a log beside the folder. Each save folder has a folder of
+// its own around it.
 pid_t startDriver(const fs::path& saveFolder, const fs::path& script) {
-    const std::string log = (saveFolder.parent_path() / (saveFolder.filename().string() + ".log")).string();
+    const std::string log = (saveFolder.parent_path() / "driver.log").string();
     std::vector<std::string> words{driverPath().string(),
                                    "--save-dir",
                                    saveFolder.string(),
@@ -164,7 +165,7 @@ pid_t startDriver(const fs::path& saveFolder, const fs::path& script) {
 }
 
 std::string logOf(const fs::path& saveFolder) {
-    return readFile(saveFolder.parent_path() / (saveFolder.filename().string() + ".log"));
+    return readFile(saveFolder.parent_path() / "driver.log");
 }
 
 // True when the driver ran its script through.
@@ -193,6 +194,7 @@ struct Kill {
 struct Played {
     int writes = 0;
     Clock::duration took{};
+    Clock::duration firstWrite{};
     bool killed = false;
     bool ranThrough = false;  // to the end of its script, with success
 };
@@ -233,6 +235,7 @@ Played playUntil(const fs::path& saveFolder, const fs::path& script, const Kill&
         ppoll(ready, 2, &timeout, nullptr);
         const int before = played.writes;
         played.writes += writesSeen(watch);
+        if (before == 0 && played.writes > 0) played.firstWrite = Clock::now() - start;
         if (before < when.atWrite && played.writes >= when.atWrite) stop();
         if (ready[1].revents & POLLIN) break;
         if (Clock::now() >= deadline) stop();
@@ -289,10 +292,11 @@ public:
         const auto began = Clock::now();
         makeStartingSave();
         recordReferences();
-        const Played whole = playUntil(freshCopy("whole"), root_ / "action.play", {});
-        if (!whole.ranThrough) fail("the action failed:\n" + logOf(root_ / "whole"));
+        const fs::path wholeRun = freshCopy("whole");
+        const Played whole = playUntil(wholeRun, root_ / "action.play", {});
+        if (!whole.ranThrough) fail("the action failed:\n" + logOf(wholeRun));
         if (whole.writes == 0) fail("the action writes nothing to the save folder");
-        expectReferenceAtEnd(root_ / "whole");
+        expectReferenceAtEnd(wholeRun);
 
         std::vector<Kill> plan = planKills(whole);
         std::atomic<std::size_t> next = 0;
@@ -316,15 +320,16 @@ public:
 
 private:
     fs::path freshCopy(const std::string& name) const {
-        const fs::path folder = root_ / name;
-        fs::copy(root_ / "start", folder, fs::copy_options::recursive);
+        const fs::path folder = root_ / name / "save";
+        fs::create_directory(root_ / name);
+        fs::copy(root_ / "start" / "save", folder, fs::copy_options::recursive);
         return folder;
     }
 
     void makeStartingSave() {
-        fs::create_directory(root_ / "start");
+        fs::create_directories(root_ / "start" / "save");
         writeLines(root_ / "setup.play", script_.setUp);
-        play(root_ / "start", root_ / "setup.play");
+        play(root_ / "start" / "save", root_ / "setup.play");
         writeLines(root_ / "action.play", script_.action);
     }
 
@@ -351,7 +356,7 @@ private:
 
     // Starts the game on the folder as a player would, and gives its save.
     std::optional<State> stateAfterRestart(const fs::path& folder) const {
-        const fs::path text = folder.string() + ".txt", script = folder.string() + ".play";
+        const fs::path text = folder.parent_path() / "state.txt", script = folder.parent_path() / "check.play";
         writeLines(script, {"savetext " + text.string()});
         if (!succeeded(startDriver(folder, script))) return std::nullopt;
         return readState(text);
@@ -375,7 +380,8 @@ private:
             const int write = atWrites <= whole.writes ? 1 + index * whole.writes / atWrites : 1 + index % whole.writes;
             plan.push_back({.atWrite = std::max(1, write)});
         }
-        std::uniform_int_distribution<Clock::rep> delay(0, whole.took.count());
+        // Before the first write a kill could only find the save as it started.
+        std::uniform_int_distribution<Clock::rep> delay(whole.firstWrite.count(), whole.took.count());
         while (std::ssize(plan) < kills_) plan.push_back({.after = Clock::duration(delay(random))});
         return plan;
     }
@@ -387,6 +393,8 @@ private:
         std::error_code absent;
         const bool journalLeft = fs::file_size(folder / "Pelmora.db-journal", absent) > 0 && !absent;
         const std::vector<std::string> problem = problemAfter(played, folder);
+        std::error_code ignored;
+        fs::remove_all(folder.parent_path(), ignored);
         const std::lock_guard lock(mutex_);
         if (!played.killed) ++ranThrough_;
         if (journalLeft) ++cutShort_;
