@@ -8,7 +8,7 @@
 // its k-th write (half of the kills, k spread over all the writes) or after a random delay between its first write and
 // its end. Each time the game starts again on what was left, and the save must be one of the recorded ones.
 //
-// A long run, by hand: PELMORA_KILLS=1000 ctest --test-dir build -L kill --timeout 3600
+// A long run, by hand: PELMORA_KILLS=1000 ctest --test-dir build -L kill --parallel 3 --timeout 3600
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>

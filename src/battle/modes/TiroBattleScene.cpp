@@ -147,7 +147,7 @@ void TiroBattleScene::touchClick(Context_t* step) {
 void TiroBattleScene::updateUnit(float dt) {
     BattleSceneBase::updateUnit(dt);
     if (!nowRole) return;
-    if (const auto panel = itemPanel_.lock()) panel->setPosition(nowRole->toWorld({0, 0}) + panelOffset_);
+    placeLentGear();
     if (waitingForLanding_ && nowRole->onLand) {
         waitingForLanding_ = false;
         executeNext();

@@ -17,6 +17,7 @@
 
 namespace engine {
 class Digits;
+class Text;
 class Layout;
 class Timeline;
 }  // namespace engine
@@ -275,6 +276,7 @@ private:
     float hitNumTime_ = 0;  // frames until the combo counter hides
     Node* attackNumNode_ = nullptr;
     engine::Digits* comboNumText_ = nullptr;
+    engine::Text* comboUnitText_ = nullptr;  // "hit" or "hits"
     engine::Ref<Node> blinkLayer_;
     engine::Timeline* bossTimeline = nullptr;  // of the last boss death, slowed with the fight
     bool bossIsDying_ = false;
