@@ -236,9 +236,8 @@ Played playUntil(const fs::path& saveFolder, const fs::path& script, const Kill&
         const int before = played.writes;
         played.writes += writesSeen(watch);
         if (before == 0 && played.writes > 0) played.firstWrite = Clock::now() - start;
-        if (before < when.atWrite && played.writes >= when.atWrite) stop();
-        if (ready[1].revents & POLLIN) break;
-        if (Clock::now() >= deadline) stop();
+        if (ready[1].revents & POLLIN) break;  // it ended by itself
+        if ((before < when.atWrite && played.writes >= when.atWrite) || Clock::now() >= deadline) stop();
     }
     played.took = Clock::now() - start;
     played.ranThrough = succeeded(id);
