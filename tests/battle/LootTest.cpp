@@ -1,6 +1,7 @@
 // Drops, pickups and the pools they come from.
 #include "BattleFixture.h"
 #include "battle/loot/DropBase.h"
+#include "battle/loot/HitNumLabel.h"
 #include "config/tables/ItemConfig.h"
 #include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Stage.h"
@@ -12,6 +13,26 @@ class LootTest : public BattleTest {
 protected:
     static const ItemConfig_t* item(int id) { return ItemConfig::sharedInstance()->getItemConfig(id); }
     int pickedUp(int id) const { return countOf(battle->battleProgress->dropItems, id); }
+
+    // What the damage numbers on the map draw, in window points, oldest first.
+    std::vector<engine::Rect> numbersDrawn() const {
+        std::vector<engine::Rect> boxes;
+        for (const auto& child : battle->battleMap->getLand().children()) {
+            if (!dynamic_cast<HitNumLabel*>(child.get()) || !child->isShown()) continue;
+            std::optional<engine::Rect> drawn;
+            for (const auto& part : child->children()) {
+                if (!part->visible()) continue;
+                const engine::Rect box = part->worldBox();
+                drawn = drawn ? engine::Rect{std::min(drawn->x, box.x), std::min(drawn->y, box.y),
+                                             std::max(drawn->maxX(), box.maxX()) - std::min(drawn->x, box.x),
+                                             std::max(drawn->maxY(), box.maxY()) - std::min(drawn->y, box.y)}
+                              : box;
+            }
+            if (drawn) boxes.push_back(*drawn);
+        }
+        return boxes;
+    }
+    engine::Vec2 onLand(engine::Vec2 window) const { return battle->battleMap->getLand().toLocal(window); }
 };
 
 TEST_F(LootTest, AMonsterSpraysSinglePiecesThatCollectThemselves) {
@@ -67,6 +88,36 @@ TEST_F(LootTest, GoldRainScoresWhenCaughtAndIsLostOnLanding) {
     EXPECT_EQ(stepUntil([&] { return battle->dropVec.empty(); }), 41);
     EXPECT_EQ(battle->score, 30);
     EXPECT_EQ(pickedUp(1), 0);
+}
+
+TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindowsEdge) {
+    start();
+    const engine::Size window = engine::windowSize();
+    // A blow to a pack: equal numbers on one spot, one of them critical; and numbers landing at the window's edges.
+    const std::vector<std::pair<engine::Vec2, bool>> hits{{{500, 300}, false}, {{500, 300}, false},
+                                                          {{500, 300}, true},  {{500, 300}, false},
+                                                          {{510, 290}, false}, {{window.width - 5, 300}, false},
+                                                          {{5, 320}, false},   {{300, window.height - 5}, false}};
+    for (const auto& [spot, crit] : hits) {
+        battle->creatHitNum(onLand(spot), -1234, crit);
+        const bool inside = spot.x > 200 && spot.x < window.width - 200 && spot.y < window.height - 100;
+        if (inside) EXPECT_EQ(battle->battleMap->getLand().children().back()->position(), onLand(spot));
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        const auto boxes = numbersDrawn();
+        ASSERT_EQ(boxes.size(), hits.size());
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            const engine::Rect& box = boxes[a];
+            EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= window.width && box.maxY() <= window.height)
+                << "number " << a << " past the window on frame " << frame;
+            // While a newer number pops up, the older ones are still on their way up from under it.
+            if (frame < 5) continue;
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                EXPECT_FALSE(box.intersects(boxes[b])) << "numbers " << a << " and " << b << " on frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(LootTest, DamageNumbersAreReusedAndThePoolsGoWithTheBattle) {

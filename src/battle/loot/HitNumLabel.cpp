@@ -19,7 +19,7 @@ constexpr float kCritScale = 1.25f;
 constexpr float kPopScale = 1.6f;  // a share of the settled size, at the first moment
 constexpr float kPopTime = 0.12f;
 constexpr float kRiseSpeed = 60;  // points a second
-constexpr float kLiftSpeed = 600;
+constexpr float kLiftRate = 25;   // the share of the room still to make that is made in a second, at first
 constexpr float kFadeFrom = 0.6f;
 constexpr float kLife = 0.9f;
 
@@ -46,7 +46,7 @@ void HitNumLabel::showLabel(Vec2 position, int value, bool crit, std::function<v
 
 void HitNumLabel::update(float dt) {
     age_ += dt;
-    lift_ = std::min(wantedLift_, lift_ + kLiftSpeed * dt);
+    lift_ += (wantedLift_ - lift_) * std::min(1.0f, kLiftRate * dt);
     if (age_ < kLife) {
         place();
         return;

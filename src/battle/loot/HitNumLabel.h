@@ -21,16 +21,16 @@ public:
     void showLabel(engine::Vec2 position, int value, bool crit, std::function<void()> finished);
     void update(float dt) override;
 
-    // Where it will be drawn, in window points, once its rise has caught up with the room made for others; a new
+    // Where it will be drawn, in the parent's space, once its rise has caught up with the room made for others; a new
     // number counts at its largest.
     engine::Rect roomTaken() const;
-    // Lifts it, over a moment, so that its bottom clears `floor` (in window points).
+    // Lifts it, over a moment, so that its bottom clears `floor` in the parent's space.
     void riseAbove(float floor);
 
 private:
     // Places it for its age, kept inside the window.
     void place();
-    // Its box at a scale and with a lift, in window points.
+    // Its box at a scale and with a lift, in the parent's space.
     engine::Rect boxAt(float scale, float lift) const;
 
     engine::Digits* digits_ = nullptr;
