@@ -19,7 +19,7 @@ constexpr float kCritScale = 1.25f;
 constexpr float kPopScale = 1.6f;  // a share of the settled size, at the first moment
 constexpr float kPopTime = 0.12f;
 constexpr float kRiseSpeed = 60;  // points a second
-constexpr float kLiftRate = 25;   // the share of the room still to make that is made in a second, at first
+constexpr float kLiftRate = 25;   // a second: most of the room is made within a tenth of one
 constexpr float kFadeFrom = 0.6f;
 constexpr float kLife = 0.9f;
 
