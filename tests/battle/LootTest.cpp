@@ -5,6 +5,7 @@
 #include "config/tables/ItemConfig.h"
 #include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 
 namespace pelmora::test {
 namespace {
@@ -90,6 +91,27 @@ TEST_F(LootTest, GoldRainScoresWhenCaughtAndIsLostOnLanding) {
     EXPECT_EQ(pickedUp(1), 0);
 }
 
+TEST_F(LootTest, ADropsNameKeepsUnderTheHudAndGoesWhenTheDropFliesToItsCounter) {
+    start();
+    const float floor = battle->battleUI->topRowFloor();
+    ASSERT_LT(floor, engine::windowSize().height) << "the fixture's HUD has buttons at the top";
+    const auto nameOf = [](const DropBase& drop) {
+        for (const auto& child : drop.children()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get())) return label;
+        }
+        return static_cast<engine::Label*>(nullptr);
+    };
+    // Loot that waits to be touched: under the HUD, up among it, and where the hero stands.
+    for (const float y : {floor - 150, floor + 40}) battle->creatDrop(item(5), 1, onLand({800, y}), false);
+    battle->creatDrop(item(5), 1, hero().position() + Vec2(0, 50), false);
+    step();
+    ASSERT_EQ(battle->dropVec.size(), 3u);
+    EXPECT_TRUE(nameOf(*battle->dropVec[0])->isShown());
+    EXPECT_FALSE(nameOf(*battle->dropVec[1])->isShown());
+    EXPECT_FALSE(nameOf(*battle->dropVec[2])->isShown()) << "on its way to the counter";
+    EXPECT_FALSE(battle->dropVec[2]->isRemoved());
+}
+
 TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindowsEdge) {
     start();
     const engine::Size window = engine::windowSize();
@@ -101,7 +123,9 @@ TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindo
     for (const auto& [spot, crit] : hits) {
         battle->creatHitNum(onLand(spot), -1234, crit);
         const bool inside = spot.x > 200 && spot.x < window.width - 200 && spot.y < window.height - 100;
-        if (inside) EXPECT_EQ(battle->battleMap->getLand().children().back()->position(), onLand(spot));
+        if (inside) {
+            EXPECT_EQ(battle->battleMap->getLand().children().back()->position(), onLand(spot)) << "where it hit";
+        }
     }
     for (int frame = 0; frame < 30; ++frame) {
         step();

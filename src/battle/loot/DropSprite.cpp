@@ -4,6 +4,7 @@
 
 #include "battle/BattleUtil.h"
 #include "battle/hud/BattleProgress.h"
+#include "battle/hud/BattleUI.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "config/ItemIds.h"
 #include "config/tables/ItemConfig.h"
@@ -62,6 +63,13 @@ void DropSprite::update(float dt) {
     }
     if (bouncing_) bounce(dt);
     if (atRest_ || (pickable_ && touchesHero())) collect();
+    keepNameUnderHud();
+}
+
+void DropSprite::keepNameUnderHud() {
+    if (!name_ || item().ID == kGoldItem) return;
+    // Once collected the drop is on its way to the HUD's counters, and its name would pass over them.
+    name_->setVisible(!collected_ && name_->worldBox().maxY() < battle().battleUI->topRowFloor());
 }
 
 void DropSprite::bounce(float dt) {
