@@ -112,36 +112,49 @@ TEST_F(LootTest, ADropsNameKeepsUnderTheHudAndGoesWhenTheDropFliesToItsCounter) 
     EXPECT_FALSE(battle->dropVec[2]->isRemoved());
 }
 
-TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindowsEdge) {
+TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindowsEdges) {
     start();
     const engine::Size window = engine::windowSize();
+    const float ceiling = battle->battleUI->topRowFloor();
+    constexpr float kRounding = 0.01f;
+    const auto expectApartAndInView = [&](int frames, std::size_t shown) {
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            const auto boxes = numbersDrawn();
+            ASSERT_EQ(boxes.size(), shown);
+            for (std::size_t a = 0; a < boxes.size(); ++a) {
+                const engine::Rect& box = boxes[a];
+                EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= window.width && box.maxY() <= ceiling + kRounding)
+                    << "number " << a << " past the window or over the HUD on frame " << frame;
+                // While a newer number pops up, the older ones are still on their way up from under it.
+                if (frame < 5) continue;
+                for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                    EXPECT_FALSE(box.intersects(boxes[b])) << "numbers " << a << " and " << b << " on frame " << frame;
+                }
+            }
+        }
+    };
     // A blow to a pack: equal numbers on one spot, one of them critical; and numbers landing at the window's edges.
-    const std::vector<std::pair<engine::Vec2, bool>> hits{{{500, 300}, false}, {{500, 300}, false},
-                                                          {{500, 300}, true},  {{500, 300}, false},
-                                                          {{510, 290}, false}, {{window.width - 5, 300}, false},
+    const std::vector<std::pair<engine::Vec2, bool>> hits{{{500, 200}, false}, {{500, 200}, false},
+                                                          {{500, 200}, true},  {{500, 200}, false},
+                                                          {{510, 190}, false}, {{window.width - 5, 300}, false},
                                                           {{5, 320}, false},   {{300, window.height - 5}, false}};
     for (const auto& [spot, crit] : hits) {
         battle->creatHitNum(onLand(spot), -1234, crit);
-        const bool inside = spot.x > 200 && spot.x < window.width - 200 && spot.y < window.height - 100;
+        const bool inside = spot.x > 200 && spot.x < window.width - 200 && spot.y < ceiling - 100;
         if (inside) {
             EXPECT_EQ(battle->battleMap->getLand().children().back()->position(), onLand(spot)) << "where it hit";
         }
     }
-    for (int frame = 0; frame < 30; ++frame) {
-        step();
-        const auto boxes = numbersDrawn();
-        ASSERT_EQ(boxes.size(), hits.size());
-        for (std::size_t a = 0; a < boxes.size(); ++a) {
-            const engine::Rect& box = boxes[a];
-            EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= window.width && box.maxY() <= window.height)
-                << "number " << a << " past the window on frame " << frame;
-            // While a newer number pops up, the older ones are still on their way up from under it.
-            if (frame < 5) continue;
-            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-                EXPECT_FALSE(box.intersects(boxes[b])) << "numbers " << a << " and " << b << " on frame " << frame;
-            }
-        }
-    }
+    expectApartAndInView(30, hits.size());
+    step(10);
+
+    // More than fit under the HUD: the oldest give way.
+    for (int i = 0; i < 12; ++i) battle->creatHitNum(onLand({500, 200}), -1234, false);
+    const std::size_t fit = numbersDrawn().size();
+    EXPECT_LT(fit, 12u);
+    EXPECT_GT(fit, 4u);
+    expectApartAndInView(20, fit);
 }
 
 TEST_F(LootTest, DamageNumbersAreReusedAndThePoolsGoWithTheBattle) {

@@ -32,11 +32,13 @@ bool HitNumLabel::init() {
     return true;
 }
 
-void HitNumLabel::showLabel(Vec2 position, int value, bool crit, std::function<void()> finished) {
+void HitNumLabel::showLabel(Vec2 position, int value, bool crit, float ceiling, std::function<void()> finished) {
     spot_ = position;
+    ceiling_ = ceiling;
     age_ = lift_ = wantedLift_ = 0;
     settledScale_ = crit ? kCritScale : 1;
     finished_ = std::move(finished);
+    setVisible(true);
     critSign_->setVisible(crit);
     minusSign_->setVisible(!crit);
     digits_->setText(std::to_string(-value));
@@ -59,8 +61,11 @@ Rect HitNumLabel::roomTaken() const {
     return boxAt(age_ < kPopTime ? settledScale_ * kPopScale : settledScale_, wantedLift_);
 }
 
-void HitNumLabel::riseAbove(float floor) {
+bool HitNumLabel::riseAbove(float floor) {
     wantedLift_ += std::max(0.0f, floor - roomTaken().minY());
+    const bool fits = !parent() || roomTaken().maxY() <= parent()->toLocal({0, ceiling_}).y;
+    if (!fits) setVisible(false);
+    return fits;
 }
 
 void HitNumLabel::place() {
@@ -70,9 +75,11 @@ void HitNumLabel::place() {
     setOpacity(age_ < kFadeFrom ? 255 : static_cast<int>(255 * (kLife - age_) / (kLife - kFadeFrom)));
     setPosition(spot_ + Vec2(0, kRiseSpeed * age_ + lift_));
 
-    // Nudged back inside the window where it would stick out, at a wave's bound or under the top of the screen.
+    // Nudged back inside the window where it would stick out, at a wave's bound, and down under the HUD.
     if (!parent()) return;
-    const Rect view = parent()->toWorldTransform().inverse().apply(Rect::of({}, windowSize()));
+    const Size window = windowSize();
+    const Rect view =
+        parent()->toWorldTransform().inverse().apply(Rect{0, 0, window.width, std::min(ceiling_, window.height)});
     const Rect box = boxAt(scale, lift_);
     Vec2 nudge{0, 0};
     if (box.minX() < view.minX()) nudge.x = view.minX() - box.minX();

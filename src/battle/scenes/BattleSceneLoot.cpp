@@ -1,6 +1,8 @@
 // Loot, debris and damage numbers, all of which come from pools and go back to them.
 #include <algorithm>
+#include <iterator>
 
+#include "battle/hud/BattleUI.h"
 #include "battle/loot/DebrisSprite.h"
 #include "battle/loot/DropSprite.h"
 #include "battle/loot/DropSpriteDown.h"
@@ -97,7 +99,7 @@ void BattleSceneBase::removeDebris() {
 void BattleSceneBase::creatHitNum(Vec2 position, int value, bool crit) {
     const auto label = hitNumLabelPool.take();
     land().addChild(label, kHitNumberZ);
-    label->showLabel(position, value, crit, [this, shown = label.get()] {
+    label->showLabel(position, value, crit, battleUI->topRowFloor(), [this, shown = label.get()] {
         std::erase(shownHitNums_, shown);
         hitNumLabelPool.keep(refTo(shown));
     });
@@ -106,8 +108,11 @@ void BattleSceneBase::creatHitNum(Vec2 position, int value, bool crit) {
 }
 
 void BattleSceneBase::makeRoomFor(const HitNumLabel& newest) {
-    // From the lowest up, each number that the ones placed so far would cover is lifted clear of them all.
-    std::vector<HitNumLabel*> shown = shownHitNums_;
+    // From the lowest up, each number that the ones placed so far would cover is lifted clear of them all, or gives
+    // way where there is no more room under the HUD.
+    std::vector<HitNumLabel*> shown;
+    std::ranges::copy_if(shownHitNums_, std::back_inserter(shown),
+                         [](const HitNumLabel* label) { return label->visible(); });
     std::ranges::sort(shown, {}, [](const HitNumLabel* label) { return label->roomTaken().minY(); });
     std::vector<Rect> taken{newest.roomTaken()};
     for (HitNumLabel* label : shown) {
@@ -120,8 +125,7 @@ void BattleSceneBase::makeRoomFor(const HitNumLabel& newest) {
                 lifted = true;
             }
         }
-        label->riseAbove(room.minY());
-        taken.push_back(room);
+        if (label->riseAbove(room.minY())) taken.push_back(room);
     }
 }
 
