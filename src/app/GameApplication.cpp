@@ -30,6 +30,7 @@ Size designSizeFor(Size frame) {
 }  // namespace
 
 GameApplication::~GameApplication() {
+    stage().setAfterStep(nullptr);
     stage().runScene(nullptr);
     setShellLink(nullptr);
     UIPackageManager::deleteInstance();
@@ -41,6 +42,8 @@ GameApplication::~GameApplication() {
 Failure GameApplication::start(Size framePixels) {
     stage().setWindowSize(designSizeFor(framePixels));
     if (const std::string& error = LocalDBManager::sharedInstance()->startupError(); !error.empty()) return error;
+    // What one step of the game changes reaches the save as one.
+    stage().setAfterStep([] { LocalDBManager::sharedInstance()->endStep(); });
     static GameShellLink link;
     setShellLink(&link);
     layouts::setWordLookup(word);

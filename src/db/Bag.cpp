@@ -66,6 +66,12 @@ bool addItemsToBag(ItemMap items, bool tips, float factor) {
     return true;
 }
 
+void announceItems(const ItemMap& items) {
+    for (const auto& [id, item] : items) {
+        if (const ItemConfig_t* config = findItem(id)) announceGift(*config, item.count.getInt());
+    }
+}
+
 bool checkBagEnoughItem(int itemId, int count, bool tips) {
     return checkBagEnoughItems(justOne(itemId, count), tips);
 }

@@ -9,6 +9,8 @@ namespace pelmora {
 // With `tips`, each gift is announced. `factor` multiplies every count, rounding up. Both are always true.
 bool addItemToBag(int itemId, int count, bool tips);
 bool addItemsToBag(ItemMap items, bool tips, float factor = 1);
+// The tips that adding them with `tips` would have shown, for gifts that went into the bag earlier.
+void announceItems(const ItemMap& items);
 
 // With `tips`, a shortage is named and the guide to the first missing item opens.
 bool checkBagEnoughItem(int itemId, int count, bool tips);

@@ -1,9 +1,12 @@
 #include "db/LocalDBManager.h"
 
+#include <utility>
+
 #include "config/AllTables.h"
 #include "config/DataFile.h"
 #include "config/ShellLink.h"
 #include "config/tables/AchievementConfig.h"
+#include "config/tables/LanguageConfig.h"
 #include "db/records/DBAchievement.h"
 #include "db/records/DBFloorPoint.h"
 #include "db/records/DBItem.h"
@@ -37,6 +40,7 @@ void upgradeSave(const LocalDBConfig& schema) {
         for (const auto& [name, table] : schema.tables()) {
             if (DataUtil::createTable(sql::createTable(table), name)) DataUtil::insertData(sql::insertMarker(name));
         }
+        return true;
     });
     for (const auto& [name, table] : schema.tables()) DataUtil::checkTable(table);
 }
@@ -100,7 +104,31 @@ std::string LocalDBManager::loadSave() {
 void LocalDBManager::loadDB() {
     loadStartupTables();
     loaded_.store(true, std::memory_order_release);
-    while (queue_.waitForWork()) queue_.updateSqlVec();
+    // Refused writes are tried again until they land, or the game ends; then once more.
+    while (queue_.waitForWork()) {
+        if (!queue_.updateSqlVec() && queue_.isClosed()) break;
+    }
+}
+
+void LocalDBManager::endStep() {
+    queue_.endStep();
+    // While the file refuses writes, the worker's pace of retries serves the urgent ones too.
+    if (std::exchange(writeNow_, false) && !queue_.isFailing()) queue_.updateSqlVec();
+    tellWhetherSaving();
+}
+
+bool LocalDBManager::flush() {
+    queue_.endStep();
+    writeNow_ = false;
+    const bool written = queue_.updateSqlVec();
+    tellWhetherSaving();
+    return written;
+}
+
+void LocalDBManager::tellWhetherSaving() {
+    const bool failing = queue_.isFailing();
+    if (failing && !toldFailing_) shellLink().showTip(word("tips_cannot_save"));
+    toldFailing_ = failing;
 }
 
 TableData_t* LocalDBManager::getTableData_name(std::string_view name) {
@@ -141,7 +169,7 @@ void LocalDBManager::DeleteAllDB(std::string_view table, bool queued) {
 
 void LocalDBManager::request(Sql_Sqlite_t statement, bool queued) {
     queue_.add(std::move(statement));
-    if (!queued || shellLink().isCourseRunning()) flush();
+    if (!queued || shellLink().isCourseRunning()) writeNow_ = true;
 }
 
 }  // namespace pelmora

@@ -31,25 +31,33 @@ public:
 
     TableData_t* getTableData_name(std::string_view name);
 
-    // Memory changes at once. Unless `queued` is set and no newbie course runs, so does the file: the change is
-    // written, after all that waited before it, when the call returns.
+    // Memory changes at once; the file at the end of the step, together with all that the step changed. Unless
+    // `queued` is set and no newbie course runs, the step is written before the step ends, so before the next frame
+    // is drawn; otherwise the worker writes it soon after.
     void InertDB(std::string_view table, Row row, bool queued);
     void UpdateDB(std::string_view table, const Row& row, bool queued);
     // The row comes by value, since the caller's reference may be the table's own, which the delete lets go.
     void DeleteDB(std::string_view table, Row row, bool queued);
     void DeleteAllDB(std::string_view table, bool queued);
-    // Writes all that waits.
-    void flush() { queue_.updateSqlVec(); }
+    // The game loop calls this at the end of every step: what the step changed may now reach the file, as one. Tells
+    // the player, once, when the file has stopped taking what is played.
+    void endStep();
+    // Ends the step and writes all that waits, now, on this thread. False when the file refused it; it is kept and
+    // tried again all the same.
+    bool flush();
 
 private:
     std::string loadSave();
     void loadDB();
     void request(Sql_Sqlite_t statement, bool queued);
+    void tellWhetherSaving();
 
     std::string startupError_;
     TableMap tables_;
     WriteQueue queue_;
     std::atomic<bool> loaded_{false};
+    bool writeNow_ = false;     // the step being made holds a change that must not wait for the worker
+    bool toldFailing_ = false;  // the player knows that the file takes nothing just now
     std::thread worker_;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/LayerPracticeDayDesc.h"
 
+#include <algorithm>
+
 #include "engine/ui/ScrollView.h"
 #include "shell/PanelManager.h"
 
@@ -11,6 +13,10 @@ namespace {
 constexpr int kTitleTag = 10;
 constexpr int kTextTag = 11;
 constexpr int kViewTag = 150;
+constexpr float kTallestView = 300;
+constexpr float kRoomAbove = 64;  // for the title plate, which hangs over the frame's top edge
+constexpr float kRoomBelow = 36;
+constexpr float kPlateDrop = 4;  // of the plate's centre below the frame's top edge
 
 }  // namespace
 
@@ -42,11 +48,27 @@ void LayerPracticeDayDesc::setDesc(const std::string& text) {
     Text& body = view.need<Text>(kTextTag);
     body.setText(text);
     body.setSize({view.size().width, 0});
+    fitTo(body.size().height);
     view.setContentSize(body.size());
     body.setAnchor({0, 1});
     body.setPosition({0, view.content().size().height});
     // A text that fits has nothing to scroll, so a touch on it closes the popup like any other.
     if (view.maxOffset() <= 0) view.stopListeningToTouches();
+}
+
+// A short text gets a small frame; a long one scrolls in the tallest.
+void LayerPracticeDayDesc::fitTo(float textHeight) {
+    auto& view = root().need<ScrollView>(kViewTag);
+    const float viewHeight = std::min(textHeight, kTallestView);
+    const float height = viewHeight + kRoomAbove + kRoomBelow;
+    const float top = height / 2;
+    Node& frame = root().need("frame");
+    frame.setSize({frame.size().width, height});
+    frame.setPosition({0, 0});
+    root().need("titlePlate").setPosition({0, top - kPlateDrop});
+    root().need(kTitleTag).setPosition({0, top});
+    view.setSize({view.size().width, viewHeight});
+    view.setPosition({-view.size().width / 2, top - kRoomAbove - viewHeight});
 }
 
 }  // namespace pelmora

@@ -17,6 +17,9 @@ public:
 
     void setTitle(const std::string& title);
     void setDesc(const std::string& text);
+
+private:
+    void fitTo(float textHeight);
 };
 
 }  // namespace pelmora

@@ -62,7 +62,7 @@ int priceOf(const std::vector<Row>& rows) {
 
 void LayerSell::announceSale(int gold) {
     shellLink().showRichTip(
-        {{word("tips_itemBag_gt"), kWhite}, {fmt::format("{} {}", word("item_name_0001"), gold), kWhite}}, nullptr);
+        {{word("tips_itemBag_gt"), kWhite}, {fmt::format("{} *{}", word("item_name_0001"), gold), kWhite}}, nullptr);
 }
 
 LayerSell::LayerSell() : UIBase(PanelId::Sell, "UINode/Community/LayerSell.csb") {}

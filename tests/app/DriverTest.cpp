@@ -49,11 +49,51 @@ TEST_F(DriverTest, TheFirstFailureNamesItsLineAndReason) {
         {"key Nonsense 1", "no key"},
         {"dance", "no command"},
         {"layout absent.csb", "absent.csb"},
+        {"outfit 1 40 5 10", "no pieces of quality 5"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_EQ(play(std::string(line) + "\nclock\n"), 1) << line;
         EXPECT_THAT(output, testing::AllOf(HasSubstr(std::string(":2: ") + line), HasSubstr(reason)));
         EXPECT_THAT(output, testing::Not(HasSubstr("2025")));
+    }
+}
+
+// The layout stands at the window's centre, and holds one case.
+TEST_F(DriverTest, OverlapsFindsTheTextsThatThePlayerCannotRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Text text="one" at="0,0"/><Text text="two" at="20,5"/>)",
+         "\"two\" [481,318 37x15] covers - \"one\" [462,313 35x12]"},
+        {R"(<Text text="one" at="0,0"/><Text text="two" at="20,5" visible="0"/>)", nullptr},
+        {R"(<Text text="one" at="0,0"/><Node opacity="0"><Text text="two" at="20,5"/></Node>)", nullptr},
+        {R"(<Text text="one" at="0,0"/><Text text="two" at="0,22"/>)", nullptr},
+        {R"(<Text text="word" at="0,0"/><Text text="word" at="2,-2"/>)", nullptr},
+        {R"(<Text text="wide" size="300,100" align="centre" valign="centre" at="0,0"/><Text text="x" at="-100,0"/>)",
+         nullptr},
+        {R"(<Text text="one" at="0,0"/><ColorLayer size="200,200" at="-100,-100"/><Text text="two" at="20,5"/>)",
+         nullptr},
+        {R"(<Text text="one" at="0,0"/><ColorLayer color="#00000040" size="200,200" at="-100,-100"/>
+            <Text text="two" at="20,5"/>)",
+         "covers"},
+        {R"(<Text text="edge" at="-478,0"/>)", "\"edge\" [-21,309 46x20] runs past the window"},
+        {R"(<Widget clip="1" size="100,100" at="-480,0"><Text text="edge" at="0,50"/></Widget>)", nullptr},
+        {R"(<Image image="ui_panel.png" slice="62" size="300,200">
+                <Image image="ui_title.png" slice="64,0,64,0" size="200,72" at="150,200">
+                    <Text text="Title" at="100,39"/>
+                </Image>
+                <Text text="inside" at="150,100"/>
+            </Image>)",
+         nullptr},
+        {R"(<Image image="ui_panel.png" slice="62" size="300,200"><Text text="far too long for it" at="280,100"/>
+            </Image>)",
+         "\"far too long for it\" [527,309 166x20] runs past its frame [330,220 300x200]"},
+    };
+    for (const auto& [nodes, finding] : cases) {
+        sandbox.addAsset("case.csb",
+                         std::string(R"(<Layout><Sheet file="ui/ui_public.plist"/>)") + nodes + "</Layout>");
+        sandbox.addAsset("case.play", "layout " + sandbox.assetFolder() + "/case.csb\noverlaps\n");
+        Process driver("pelmora-drive --window 960x640 " + sandbox.assetFolder() + "/case.play");
+        EXPECT_EQ(driver.finish(), finding ? 1 : 0) << nodes << "\n" << driver.output();
+        if (finding) EXPECT_THAT(driver.output(), HasSubstr(finding)) << nodes;
     }
 }
 

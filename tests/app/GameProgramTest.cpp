@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "Process.h"
 #include "support/Sandbox.h"
@@ -47,6 +49,18 @@ TEST(GameProgramTest, BadInputGivesOneLineAndChangesNothing) {
         SCOPED_TRACE(arguments);
         expectRefusal(Process("pelmora " + arguments, environment + " XDG_DATA_HOME=" + sandbox.saveFolder()), reason);
         EXPECT_TRUE(fs::is_empty(sandbox.saveFolder()));
+    }
+}
+
+TEST(GameProgramTest, RefusesASaveItCannotReadAndLeavesItAsItWas) {
+    const Sandbox sandbox;
+    const std::string save = sandbox.saveFolder() + "/Pelmora.db";
+    for (const std::string bytes : {"x", "not a save\n"}) {
+        SCOPED_TRACE(bytes);
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
+        expectRefusal(Process("pelmora --save-dir " + sandbox.saveFolder(), kUnseenAndSilent), save);
+        std::ifstream file(save, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), bytes);
     }
 }
 

@@ -78,7 +78,8 @@ constexpr char kSpawns[] = R"(
 
 constexpr char kControls[] = R"(
     <Node name="rockerNode" at="130,110"/>
-    <Node name="attackNumNode"><Node name="battle_combo_sprite"><Digits name="comboNumText"/></Node></Node>
+    <Node name="attackNumNode"><Node name="battle_combo_sprite"><Digits name="comboNumText"/>
+      <Text name="comboUnitText"/></Node></Node>
     <Button name="stopBtn" at="700,600" size="60"/> <Button name="automaticBtn" at="780,600" size="60"/>
     <Node name="rightBtns">
       <Button name="attackBtn" at="-60,60" size="100"/> <Button name="otherBtn" at="-170,60" size="100"/>

@@ -3,6 +3,7 @@
 
 #include "BattleFixture.h"
 #include "battle/results/LayerChallengeResults.h"
+#include "config/tables/ItemConfig.h"
 #include "db/records/DBAchievement.h"
 #include "db/records/DBPoint.h"
 #include "db/records/DBRole.h"
@@ -29,11 +30,15 @@ protected:
         addRecords("Copy", R"(<CopyLevel level="2">)" + stages_ + "</CopyLevel>");
         start(2, chapter, 1);
     }
-    // Leaves before any number has rolled.
-    void finish(bool won) {
-        battle->showRealResult(won);
+    void decide(bool won) const { won ? battle->successBattle() : battle->faildBattle(); }
+    // As closing the game does, before the result screen comes up.
+    void leave() {
         engine::stage().runScene(nullptr);
         battle = nullptr;
+    }
+    void finish(bool won) {
+        decide(won);
+        leave();
     }
     static int expOf(int heroId) { return DBRole::totalExpOf(DBRole::sharedInstance()->getRowDataByID(heroId)); }
 
@@ -64,13 +69,16 @@ TEST_F(ResultTest, EachConditionKeepsOrLosesItsStar) {
     }
 }
 
-TEST_F(ResultTest, AWinPaysInFullHoweverSoonItIsLeftAndALossOnlyCountsKills) {
+// What is picked up while the result screen is awaited counts too, for a win, and a kill meanwhile always does.
+TEST_F(ResultTest, AWinIsPaidInFullAsItIsDecidedAndOnlyOnceAndALossOnlyCountsKills) {
     addStage(1, "1,1,1");
     const struct {
         bool won;
+        bool screenSeen;  // to the end of its rolls
         int gold, exp;
-    } rounds[] = {{false, 0, 0}, {true, 7 + 100 + 300, 123}, {true, 7 + 300, 123}};
-    for (const auto& [won, gold, exp] : rounds) {
+    } rounds[] = {{false, true, 0, 0}, {true, false, 7 + 100 + 300 + 5, 123}, {true, true, 7 + 300 + 5, 123}};
+    for (const auto& [won, screenSeen, gold, exp] : rounds) {
+        SCOPED_TRACE(fmt::format("won {}, screen seen {}", won, screenSeen));
         play(1);
         const DBAchievement& counters = *DBAchievement::sharedInstance();
         const auto totals = [&] {
@@ -80,8 +88,17 @@ TEST_F(ResultTest, AWinPaysInFullHoweverSoonItIsLeftAndALossOnlyCountsKills) {
         const glm::ivec4 before = totals();
         battle->battleProgress->setDropItems(1, 7);
         battle->killNum = 4;
-        finish(won);
-        EXPECT_EQ(totals() - before, glm::ivec4(gold, gold, exp, 4));
+        decide(won);
+        battle->creatDrop(ItemConfig::sharedInstance()->getItemConfig(1), 5, {hero().position().x, 150}, false);
+        stepUntil([&] { return battle->dropVec.empty(); });
+        spawn(kGrunt, hero().position().x + 300)->addHP(-100);
+        stepUntil([&] { return battle->monsterVec.empty(); });
+        if (screenSeen) {
+            battle->showRealResult(won);
+            step(200);
+        }
+        leave();
+        EXPECT_EQ(totals() - before, glm::ivec4(gold, gold, exp, 4 + 1));
         EXPECT_EQ(DBPoint::sharedInstance()->isFirstIn(2, 1, 1), !won);
     }
     EXPECT_EQ(expOf(2), 0) << "a locked hero earns nothing";
@@ -97,6 +114,7 @@ TEST_F(ResultTest, TheNextStageOfAHarderDifficultyWaitsForTheEasierChapter) {
     for (easier.ID = 1; easier.ID < kStagesPerChapter; ++easier.ID) DBPoint::sharedInstance()->setPointStar(&easier, 3);
 
     start(2, 1, 8);
+    decide(true);
     battle->showRealResult(true);
     auto& next = battle->need<engine::Button>("nextBtn");
     EXPECT_EQ(next.title().text(), "PointChapter") << "the map keeps chapter 2 shut";
@@ -110,6 +128,7 @@ TEST_F(ResultTest, TheNextStageOfAHarderDifficultyWaitsForTheEasierChapter) {
 
     DBPoint::sharedInstance()->setPointStar(&easier, 3);
     start(2, 1, 8);
+    decide(true);
     battle->showRealResult(true);
     EXPECT_EQ(battle->need<engine::Button>("nextBtn").title().text(), "PointNext");
 }

@@ -11,7 +11,9 @@
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureStorage.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Digits.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Text.h"
 #include "shell/course/Context.h"
 
 namespace pelmora::test {
@@ -125,11 +127,18 @@ TEST_F(SceneTest, TheLoaderQueuesTheFilesOfTheFightingPet) {
 
 TEST_F(SceneTest, SlowMotionKeepsTheLongerTimeAndSlowsTheComboAndTheClock) {
     start();
+    const auto comboReads = [&] {
+        engine::Node& combo = battle->battleUI->layoutNode->need("attackNumNode").need("battle_combo_sprite");
+        return combo.need<engine::Digits>("comboNumText").text() + " " +
+               combo.need<engine::Text>("comboUnitText").text();
+    };
     battle->addHitNum(3);
+    EXPECT_EQ(comboReads(), "3 battle_hits");
     EXPECT_EQ(stepUntil([&] { return battle->getHitNum() == 0; }), 60);
 
     const float before = battle->battleProgress->battleTime;
     battle->addHitNum(1);
+    EXPECT_EQ(comboReads(), "1 battle_hit");
     battle->setSlowNum(0.1f, 3.5f);
     battle->setSlowNum(0.25f, 1);
     EXPECT_NEAR(stepUntil([&] { return battle->getNowSlowNum() == 1; }), 140, 1);

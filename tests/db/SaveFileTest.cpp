@@ -107,15 +107,68 @@ TEST_F(SaveFile, DeciphersToAnOrdinaryDatabase) {
     EXPECT_THAT(sandbox_.log(), Not(HasSubstr(kSavePassPhrase)));
 }
 
-TEST_F(SaveFile, HasAChangeAtOnceWhenAskedToOrWhileACourseRuns) {
+TEST_F(SaveFile, TakesAStepWholeAtItsEndAndAtOnceWhenAskedToOrWhileACourseRuns) {
+    const auto progress = [&] { return ask("select tiroCourseId from user where checkfields = 0"); };
+    const auto gifts = [&] { return ask("select giftbagId from user where checkfields = 0"); };
+    save().flush();
+
+    // An urgent change does not take the rest of its step along before the step ends, and then takes all of it.
+    user().setTiroId("asked");
     user().setGiftbagGet(7);
-    EXPECT_THAT(ask("select giftbagId from user where checkfields = 0"), ElementsAre("7"));
+    EXPECT_THAT(progress(), ElementsAre(""));
+    EXPECT_THAT(gifts(), ElementsAre(""));
+    save().endStep();
+    EXPECT_THAT(progress(), ElementsAre("asked"));
+    EXPECT_THAT(gifts(), ElementsAre("7"));
 
     shell_.courseRuns = true;
     for (int step = 0; step < 20; ++step) {
         user().setTiroId(std::to_string(step));
-        ASSERT_THAT(ask("select tiroCourseId from user where checkfields = 0"), ElementsAre(std::to_string(step)));
+        save().endStep();
+        ASSERT_THAT(progress(), ElementsAre(std::to_string(step)));
     }
+
+    // Without a course the worker writes it soon after the step.
+    shell_.courseRuns = false;
+    user().setTiroId("queued");
+    save().endStep();
+    for (int wait = 0; wait < 200 && progress() != std::vector<std::string>{"queued"}; ++wait) usleep(10000);
+    EXPECT_THAT(progress(), ElementsAre("queued"));
+}
+
+TEST_F(SaveFile, KeepsWhatTheDiskRefusedAndWritesItInOrderOnceItCan) {
+    const auto progress = [&] { return ask("select tiroCourseId from user where checkfields = 0"); };
+    user().setTiroId("kept");
+    save().flush();
+    // With a folder where the journal goes, no transaction can begin.
+    std::filesystem::create_directory(journalPath_);
+
+    user().setTiroId("first");
+    user().setGiftbagGet(3);
+    save().endStep();
+    EXPECT_FALSE(save().flush());
+    for (int step = 0; step < 5; ++step) {
+        user().setTiroId("step " + std::to_string(step));
+        save().endStep();
+    }
+    EXPECT_EQ(shell_.tips.size(), 1u) << "the player is told once";
+    EXPECT_THAT(progress(), ElementsAre("kept"));
+
+    std::filesystem::remove(journalPath_);
+    for (int wait = 0; wait < 300 && progress() != std::vector<std::string>{"step 4"}; ++wait) usleep(10000);
+    EXPECT_THAT(progress(), ElementsAre("step 4"));
+    EXPECT_THAT(ask("select giftbagId from user where checkfields = 0"), ElementsAre("3"));
+
+    // Another failure later is told again.
+    save().endStep();
+    std::filesystem::create_directory(journalPath_);
+    user().setTiroId("again");
+    EXPECT_FALSE(save().flush());
+    EXPECT_EQ(shell_.tips.size(), 2u);
+    std::filesystem::remove(journalPath_);
+    EXPECT_TRUE(save().flush());
+    quit();
+    EXPECT_EQ(user().getTiroId(), "again");
 }
 
 TEST_F(SaveFile, JournalsNoPlainPageAndRollsBackFromIt) {
@@ -192,6 +245,11 @@ TEST_F(SaveFile, ThatCannotBeReadIsNamedAndLeftAlone) {
         {"one bit changed", flipped},
         {"pages missing", good.substr(0, 2 * kSavePageSize)},
         {"less than a page", good.substr(0, 100)},
+        {"one byte", "x"},
+        {"a few bytes", "SQLite"},
+        {"half a page", std::string(kSavePageSize / 2, '\x5a')},
+        {"a page of zeros", std::string(kSavePageSize, '\0')},
+        {"a text file", "Progress is kept elsewhere now.\n"},
     };
     for (const auto& [damage, bytes] : cases) {
         SCOPED_TRACE(damage);
@@ -201,6 +259,14 @@ TEST_F(SaveFile, ThatCannotBeReadIsNamedAndLeftAlone) {
         quit();
         EXPECT_TRUE(readBytes(path_) == bytes);
     }
+}
+
+TEST_F(SaveFile, ThatIsEmptyStartsANewGame) {
+    writeBytes(path_, "");
+    EXPECT_EQ(save().startupError(), "");
+    user().setTiroId("new");
+    quit();
+    EXPECT_THAT(ask("select tiroCourseId from user where checkfields = 0"), ElementsAre("new"));
 }
 
 TEST_F(SaveFile, NeedsItsWholeSchema) {

@@ -24,6 +24,7 @@ TEST_F(Writes, InAnyMixLeaveTheFileEqualToMemory) {
     for (int run = 0; run < 4; ++run) {
         std::vector<Row> held = bag().rows();  // deleted ones stay in here, as they do in an open popup
         for (int step = 0; step < 600; ++step) {
+            if (random() % 6 == 0) save().endStep();
             const bool queued = random() % 12 != 0;
             const auto action = random() % 200;
             if (action < 70 || held.empty()) {

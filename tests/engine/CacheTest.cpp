@@ -1,7 +1,9 @@
 // The texture and sprite-frame caches, with no graphics context.
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "Pictures.h"
 #include "engine/core/Scheduler.h"
@@ -136,6 +138,58 @@ TEST_F(CacheTest, AnUnusablePictureIsLoggedWithItsPath) {
         EXPECT_FALSE(spriteFrames().picture(path)) << path;
         EXPECT_THAT(sandbox.log(), HasSubstr(path));
     }
+}
+
+std::uint32_t pngChecksum(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(value >> 8 * (size - 1 - i));
+}
+
+// The same picture with a header that claims another size, as damage could leave it.
+std::string claimingSize(std::string picture, std::uint32_t width, std::uint32_t height) {
+    if (picture.starts_with("\x89PNG")) {
+        constexpr std::size_t kHeader = 12;  // the header chunk's name, then width and height, and its checksum after
+        putBigEndian(picture, kHeader + 4, width, 4);
+        putBigEndian(picture, kHeader + 8, height, 4);
+        putBigEndian(picture, kHeader + 17, pngChecksum(std::string_view(picture).substr(kHeader, 17)), 4);
+    } else {
+        const std::size_t frame = picture.find("\xFF\xC0");  // the frame header: length, precision, height, width
+        putBigEndian(picture, frame + 5, height, 2);
+        putBigEndian(picture, frame + 7, width, 2);
+    }
+    return picture;
+}
+
+// Some 14 GB once decoded, or 100 MB: neither is decoded at all.
+TEST_F(CacheTest, APictureThatClaimsMoreThanCanBeShownIsRefusedUndecodedAndLogged) {
+    const std::string png = *files::read("a.png");
+    const std::string jpg = *files::read(FIXTURE_FOLDER "/photo.jpg");
+    const struct {
+        const char* path;
+        std::string bytes;
+        const char* claim;
+    } cases[] = {
+        {"huge.png", claimingSize(png, 60000, 60000), "60000x60000"},
+        {"huge.jpg", claimingSize(jpg, 60000, 60000), "60000x60000"},
+        {"tall.png", claimingSize(png, 1, 60000), "1x60000"},
+        {"heavy.png", claimingSize(png, 5000, 5000), "5000x5000"},
+        {"heavy.jpg", claimingSize(jpg, 5000, 5000), "5000x5000"},
+    };
+    for (const auto& [path, bytes, claim] : cases) {
+        sandbox.addAsset(path, bytes);
+        EXPECT_FALSE(textures().load(path)) << path;
+        EXPECT_THAT(sandbox.log(), HasSubstr(fmt::format("{} claims {}", path, claim)));
+    }
+    sandbox.addAsset("fair.jpg", claimingSize(jpg, 16, 8));
+    EXPECT_TRUE(textures().load("fair.jpg"));
 }
 
 TEST_F(CacheTest, AnUnusableSheetIsLoggedWithItsPathAndAddsNoFrame) {

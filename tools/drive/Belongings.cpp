@@ -42,18 +42,26 @@ void outfit(Driver&, const Arguments& arguments) {
     DBRole& heroes = *DBRole::sharedInstance();
     DBItem& bag = *DBItem::sharedInstance();
     const int heroId = arguments.number(0);
+    const int quality = arguments.number(2);
     const Row hero = heroes.getRowDataByID(heroId);
     if (!hero) throw Error("there is no such hero");
+    std::vector<const ItemConfig_t*> set;
+    for (const auto& [id, item] : ItemConfig::sharedInstance()->items()) {
+        if (item.type == kItemType::Equipment && item.owner == heroId && item.quality == quality) set.push_back(&item);
+    }
+    // Checked before anything changes, so that a wrong quality cannot leave a half-outfitted hero behind.
+    if (set.empty()) throw Error("hero {} has no pieces of quality {}", heroId, quality);
 
     bool levelled = false;
     for (int level = heroes.getExp(hero).level.getInt(); level < arguments.number(1); ++level) {
         heroes.addExp(hero, heroes.getExp(hero).span, levelled);
     }
-    for (const auto& [id, item] : ItemConfig::sharedInstance()->items()) {
-        if (item.type != kItemType::Equipment || item.owner != heroId || item.quality != arguments.number(2)) continue;
-        const Row piece = bag.creatItem(id, 1, false);
+    // The old pieces come off, also from a slot that the new set leaves empty.
+    heroes.setParts(hero, {});
+    for (const ItemConfig_t* item : set) {
+        const Row piece = bag.creatItem(item->ID, 1, false);
         bag.strengthenUP(piece, arguments.number(3));
-        heroes.setSlot(heroId, item.partsType, piece->id());
+        heroes.setSlot(heroId, item->partsType, piece->id());
     }
     SkillLevels skills = heroes.getSkillsLV(hero);
     for (int index = 1; index <= kTrainedSkills; ++index)

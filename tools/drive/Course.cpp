@@ -15,6 +15,9 @@ namespace {
 constexpr int kLongestLesson = 40 * 400;
 constexpr int kFramesToRead = 12;
 
+// What `each-lesson` asked to run at every step, with the step's number added to its last word.
+std::string lessonCommand;
+
 // What the hand points at, if it shows.
 engine::Node* highlighted() {
     const engine::Node* marker = findNode("courseMarker");
@@ -46,6 +49,7 @@ void followUntil(Driver& driver, const std::function<bool(int)>& isThere, const 
             driver.step(kFramesToRead);
             ++steps;
             if (!shotPrefix.empty()) runCommand(driver, fmt::format("shot {}{:02}.png", shotPrefix, steps));
+            if (!lessonCommand.empty()) runCommand(driver, fmt::format("{}-{:02}", lessonCommand, steps));
             obey(driver);
             driver.step(kFramesToRead);
         } else if (const BattleSceneBase* battle = BattleSceneBase::current()) {
@@ -65,6 +69,10 @@ void takeSteps(Driver& driver, const Arguments& arguments) {
     followUntil(driver, [&](int steps) { return steps == arguments.number(0) || findNode(arguments.word(1)); });
 }
 
+void eachLesson(Driver&, const Arguments& arguments) {
+    lessonCommand = arguments.rest(0);
+}
+
 void expectNoCourse(Driver& driver, const Arguments&) {
     driver.step(2);
     if (TiroCourse::s_tiroCourse) throw Error("the course still runs");
@@ -74,6 +82,8 @@ const Commands commands{
     {"follow PATH [PREFIX]", "does what the course shows until the node is visible or it ends; can shoot each step",
      follow},
     {"lessons N PATH", "the same, for at most N steps", takeSteps},
+    {"each-lesson COMMAND...", "runs that at every step that follow and lessons take, the step's number added",
+     eachLesson},
     {"graduated", "fails while the newbie course runs", expectNoCourse},
 };
 

@@ -94,11 +94,26 @@ void BattleProgress::showLastSeconds(int left) {
 
 void BattleProgress::setDropItems(int itemId, int count) {
     addCount(dropItems, itemId, count);
+    showCounts();
+}
+
+void BattleProgress::addReward(int itemId, int count) {
+    addCount(dropItems, itemId, count);
+    addCount(unshownRewards_, itemId, count);
+}
+
+void BattleProgress::showRewards() {
+    unshownRewards_.clear();
+    showCounts();
+}
+
+void BattleProgress::showCounts() {
     int others = 0;
     for (const auto& [id, entry] : dropItems) {
-        if (id != kGoldItem) others = cappedSum(others, entry.count.getInt());
+        const int count = entry.count.getInt() - countOf(unshownRewards_, id);
+        if (id != kGoldItem) others = cappedSum(others, count);
     }
-    goldText_->setText(std::to_string(countOf(dropItems, kGoldItem)));
+    goldText_->setText(std::to_string(countOf(dropItems, kGoldItem) - countOf(unshownRewards_, kGoldItem)));
     itemText_->setText(std::to_string(others));
 }
 

@@ -21,6 +21,9 @@ public:
 
     // Adds to what the result screen will hand over.
     void setDropItems(int itemId, int count);
+    // The same for a reward of the result, which the counters leave out until the result screen shows it.
+    void addReward(int itemId, int count);
+    void showRewards();
     // Hides the two pickup counters.
     void hideBar() { counters_->setVisible(false); }
     // Where collected items and gold fly to, in window points.
@@ -34,11 +37,13 @@ public:
     float killPercent = 0;
 
 private:
+    void showCounts();
     void showClock();
     void showLastSeconds(int left);
     int secondsLeft() const;
 
     BattleSceneBase* battle_ = nullptr;
+    ItemMap unshownRewards_;
     bool countsDown_ = false;
     float timeLimit_ = 0;
     int shownTime_ = -1;

@@ -96,7 +96,7 @@ void DropSprite::pickUP() {
     if (useOnHero()) {
         removed_ = true;
     } else if (isKeepsake()) {
-        battle().battleProgress->setDropItems(item().ID, count());
+        battle().pickUp(item().ID, count());
     }
 }
 

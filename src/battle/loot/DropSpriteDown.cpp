@@ -1,7 +1,6 @@
 #include "battle/loot/DropSpriteDown.h"
 
 #include "battle/BattleUtil.h"
-#include "battle/hud/BattleProgress.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "battle/world/ObstaclesManager.h"
 #include "config/tables/ItemConfig.h"
@@ -48,7 +47,7 @@ void DropSpriteDown::pickUP() {
         battle().setScore(count());
         showScore();
     } else {
-        battle().battleProgress->setDropItems(item().ID, count());
+        battle().pickUp(item().ID, count());
     }
 }
 

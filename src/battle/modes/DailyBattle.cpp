@@ -4,11 +4,13 @@
 
 #include "battle/modes/RunCounter.h"
 #include "battle/results/BattleScoreEnd.h"
+#include "battle/results/StageOutcome.h"
 
 namespace pelmora {
 
 void DailyBattle::faildBattle() {
     if (!decideBattle()) return;
+    bestBefore_ = settleDailyRun(*this);
     runAfter(3, [this] { showResult(BattleScoreEnd::create(*this)); });
     dwellOnHero();
 }

@@ -22,6 +22,8 @@ public:
     // The mode's best result in the save.
     virtual int bestScore() const = 0;
     virtual void keepBestScore(int score) const = 0;
+    // The best result from before this run, once the run is over.
+    int bestBeforeRun() const { return bestBefore_; }
 
 protected:
     void showScorePanel();
@@ -33,6 +35,7 @@ protected:
 private:
     YqsBattleUiScore* scorePanel_ = nullptr;
     int lastWaveSeen_ = 0;
+    int bestBefore_ = 0;
 };
 
 }  // namespace pelmora

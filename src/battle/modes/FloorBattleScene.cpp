@@ -4,6 +4,7 @@
 
 #include "battle/modes/RunCounter.h"
 #include "battle/results/FloorBattleEnd.h"
+#include "battle/results/StageOutcome.h"
 #include "config/tables/CheckpointConfig.h"
 #include "config/tables/FloorPointConfig.h"
 #include "db/records/DBFloorPoint.h"
@@ -60,7 +61,9 @@ void FloorBattleScene::checkNowWaveOpenDoor() {
 }
 
 void FloorBattleScene::successBattle() {
-    if (decideBattle()) runAfter(5, [this] { showResult(FloorBattleEnd::create(*this)); });
+    if (!decideBattle()) return;
+    settleTowerRun(*this);
+    runAfter(5, [this] { showResult(FloorBattleEnd::create(*this)); });
 }
 
 void FloorBattleScene::faildBattle() {

@@ -147,7 +147,7 @@ void TiroBattleScene::touchClick(Context_t* step) {
 void TiroBattleScene::updateUnit(float dt) {
     BattleSceneBase::updateUnit(dt);
     if (!nowRole) return;
-    if (const auto panel = itemPanel_.lock()) panel->setPosition(nowRole->toWorld({0, 0}) + panelOffset_);
+    placeLentGear();
     if (waitingForLanding_ && nowRole->onLand) {
         waitingForLanding_ = false;
         executeNext();
@@ -189,6 +189,8 @@ void TiroBattleScene::successBattle() {
         reportTutorial("4_boss", "0");
         hpZeroDie();
     } else if (offerAnswered_ && !std::exchange(resultShown_, true)) {
+        // Paid only now, once the lent set has gone back or been kept, and with nothing to wait for.
+        keepStageResult(true);
         endBattleLayer();
     }
 }

@@ -47,6 +47,8 @@ private:
 
     void lendItems(const Context_t& step);
     void showItem(Callback then);
+    engine::Vec2 lentGearPlace() const;
+    void placeLentGear();
     void putItemsOn(const Context_t& step);
     void wear();
     void showBuyPanel();
@@ -59,7 +61,8 @@ private:
     bool resultShown_ = false;
     engine::Weak<PersonBase> target_;
     std::vector<const ItemConfig_t*> trialItems_;
-    engine::Weak<Node> itemPanel_;  // while it follows the hero on the course's layer
+    engine::Weak<Node> itemPanel_;   // while it follows the hero on the course's layer
+    engine::Weak<Node> wearButton_;  // beside that panel
     engine::Vec2 panelOffset_{0, 0};
     engine::Weak<Node> offer_;
 };

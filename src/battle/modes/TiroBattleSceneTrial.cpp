@@ -1,4 +1,6 @@
 // The equipment that the tutorial lends.
+#include <algorithm>
+
 #include "battle/fighters/RoleSprite.h"
 #include "battle/hud/ControlCode.h"
 #include "battle/modes/PanelBuy.h"
@@ -6,6 +8,7 @@
 #include "config/tables/LanguageConfig.h"
 #include "db/records/DBItem.h"
 #include "db/records/DBRole.h"
+#include "engine/scene/Stage.h"
 #include "shell/course/TiroCourse.h"
 #include "shell/services/SDKManager.h"
 #include "shell/widgets/ItemIcon.h"
@@ -20,6 +23,16 @@ constexpr int kFirstItemParameter = 2;
 constexpr int kWearButtonZ = 900;
 constexpr int kItemPanelZ = 1000;
 constexpr int kOfferZ = 10000;
+
+// The lent gear's panel, as its layout draws it, and the Wear button that hangs on its right edge.
+constexpr float kPanelHalfWidth = 160;
+constexpr float kPanelHalfHeight = 115;
+constexpr Vec2 kWearOffset{240, 0};
+constexpr float kWearHalfWidth = 90;
+// Room kept free at the window's edges: the sides, the portraits and clock above, the controls below.
+constexpr float kSideMargin = 10;
+constexpr float kTopRoom = 100;
+constexpr float kBottomRoom = 140;
 
 }  // namespace
 
@@ -39,12 +52,28 @@ void TiroBattleScene::lendItems(const Context_t& step) {
     button->title().setFontSize(30);
     button->title().setOutline(kBlack, 2);
     button->setTitle(word("charge"));
-    button->setPosition({730, 150});
     button->onClick([weak = Weak<TiroBattleScene>(refTo(this))](Widget&) {
         if (const auto self = weak.lock()) self->buttonClick();
     });
     TiroCourse::s_tiroCourse->addChild(button, kWearButtonZ);
+    wearButton_ = button;
     showItem({});
+}
+
+// Over the hero by the step's offset, but moved in where that would cut the panel or its button at the window's edge.
+Vec2 TiroBattleScene::lentGearPlace() const {
+    const Vec2 wanted = nowRole->toWorld({0, 0}) + panelOffset_;
+    const float right = wearButton_.expired() ? kPanelHalfWidth : kWearOffset.x + kWearHalfWidth;
+    const Size window = windowSize();
+    return {std::clamp(wanted.x, kPanelHalfWidth + kSideMargin, window.width - right - kSideMargin),
+            std::clamp(wanted.y, kBottomRoom + kPanelHalfHeight, window.height - kTopRoom - kPanelHalfHeight)};
+}
+
+void TiroBattleScene::placeLentGear() {
+    const auto panel = itemPanel_.lock();
+    if (!panel) return;
+    panel->setPosition(lentGearPlace());
+    if (const auto button = wearButton_.lock()) button->setPosition(panel->position() + kWearOffset);
 }
 
 void TiroBattleScene::showItem(Callback then) {
@@ -56,12 +85,12 @@ void TiroBattleScene::showItem(Callback then) {
     for (int tag = 1; const ItemConfig_t* item : trialItems_) addTrialIcon(panel->need(tag++), *item);
 
     if (then) {
-        panel->setPosition(panelOffset_);
+        panel->setPosition(nowRole->toLocal(lentGearPlace()));
         nowRole->addChild(panel);
     } else {
-        panel->setPosition(nowRole->toWorld({0, 0}) + panelOffset_);
         TiroCourse::s_tiroCourse->addChild(panel, kItemPanelZ);
         itemPanel_ = panel;
+        placeLentGear();
     }
     panel->setScale(0.2f);
     panel->run(act::scaleTo(0.1f, 1));
@@ -75,6 +104,7 @@ void TiroBattleScene::putItemsOn(const Context_t& step) {
     Node& course = *TiroCourse::s_tiroCourse;
     if (Node* button = step.parame.size() > 1 ? course.child(step.parame[1]) : nullptr) button->removeFromParent();
     itemPanel_.reset();
+    wearButton_.reset();
     if (Node* panel = course.child(kItemPanelName))
         panel->run(act::sequence(act::scaleTo(0.1f, 0.2f), act::removeSelf()));
     runAfter(0.1f, [this] {

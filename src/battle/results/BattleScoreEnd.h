@@ -1,4 +1,4 @@
-// The end of a daily mode: the score beside the best one, and the rewards that the score earns.
+// The end of a daily mode: the score beside the best one from before, and the rewards that the score earned.
 #pragma once
 
 #include "battle/results/RunEndPanel.h"
@@ -6,7 +6,6 @@
 namespace pelmora {
 
 class DailyBattle;
-struct PracticeDay_t;
 
 class BattleScoreEnd : public RunEndPanel {
 public:
@@ -17,8 +16,6 @@ public:
     void buttonClick(engine::Button& sender, engine::TouchEvent event) override;
 
 private:
-    void addScoreReward(const PracticeDay_t& day, int score);
-
     DailyBattle& battle_;
 };
 

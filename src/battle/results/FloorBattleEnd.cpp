@@ -1,9 +1,6 @@
 #include "battle/results/FloorBattleEnd.h"
 
-#include "battle/hud/BattleProgress.h"
 #include "battle/scenes/BattleSceneBase.h"
-#include "config/tables/FloorPointConfig.h"
-#include "db/records/DBFloorPoint.h"
 
 namespace pelmora {
 using namespace engine;
@@ -22,19 +19,8 @@ bool FloorBattleEnd::init() {
     if (!UIBase::init()) return false;
     setBlackBG(true);
 
-    DBFloorPoint& tower = *DBFloorPoint::sharedInstance();
-    const int first = tower.getNowFloor();
-    const int reached = battle_.getWaveIndex();
-    root().need("goButton").setVisible(reached <= kTopFloor);
-    tower.setNowFloor(reached);
-
-    for (int floor = first; floor < reached; ++floor) {
-        const FloorWave_t* record = FloorPointConfig::sharedInstance()->getFloorWave(floor);
-        if (!record) continue;
-        for (const auto& [itemId, entry] : record->dropItem)
-            battle_.battleProgress->setDropItems(itemId, entry.count.getInt());
-    }
-    payOut(battle_, kColumns);
+    root().need("goButton").setVisible(battle_.getWaveIndex() <= kTopFloor);
+    showSpoils(battle_, kColumns);
     return true;
 }
 

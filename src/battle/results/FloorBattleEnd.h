@@ -1,4 +1,4 @@
-// The end of a tower run: it saves the floor reached, pays for every floor cleared, and offers to go on.
+// The end of a tower run: what the run earned, which the battle saved as it ended, and the offer to go on.
 #pragma once
 
 #include "battle/results/RunEndPanel.h"

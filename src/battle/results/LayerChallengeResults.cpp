@@ -11,6 +11,7 @@
 #include "config/tables/ResourcesConfig.h"
 #include "config/tables/VipConfig.h"
 #include "config/values/Arithmetic.h"
+#include "db/Bag.h"
 #include "db/records/DBPoint.h"
 #include "db/records/DBRole.h"
 #include "engine/ui/Digits.h"
@@ -87,7 +88,12 @@ bool LayerChallengeResults::init() {
     if (!won_) LayerGiftbag::OpenGift(GiftbagConfig::getInstance()->getGiftbag_pointEnd());
     if (!UIBase::init()) return false;
     setBlackBG(true);
-    outcome_ = settleStage(battle_, won_);
+    // It was all paid when the battle was decided.
+    outcome_ = battle_.stageOutcome();
+    if (won_) {
+        battle_.battleProgress->showRewards();
+        announceItems(battle_.battleProgress->dropItems);
+    }
 
     root().need("NodeWin").setVisible(won_);
     root().need("NodeLose").setVisible(!won_);

@@ -11,7 +11,7 @@ struct CopyCheckPoint_t;
 
 class LayerChallengeResults : public UIBase {
 public:
-    // Making it pays the stage.
+    // The battle has paid the stage already.
     static engine::Ref<LayerChallengeResults> create(BattleSceneBase& battle, bool won);
     LayerChallengeResults(BattleSceneBase& battle, bool won);
     bool init() override;

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "battle/hud/BattleProgress.h"
-#include "battle/results/StageOutcome.h"
 #include "battle/scenes/BattleSceneBase.h"
+#include "db/Bag.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/widgets/ItemIcon.h"
 
 namespace pelmora {
 using namespace engine;
 
-void RunEndPanel::payOut(BattleSceneBase& battle, int columns) {
+void RunEndPanel::showSpoils(const BattleSceneBase& battle, int columns) {
+    battle.battleProgress->showRewards();
     constexpr int kCell = 100;
     const ItemMap& spoils = battle.battleProgress->dropItems;
     const int height = std::max(250, static_cast<int>(spoils.size()) / columns * kCell + kCell);
@@ -27,7 +28,7 @@ void RunEndPanel::payOut(BattleSceneBase& battle, int columns) {
         icon.setPosition({place % columns * kCell + kCell / 2, height - (place / columns * kCell + kCell / 2)});
         ++place;
     }
-    settleRun(battle);
+    announceItems(spoils);
 }
 
 }  // namespace pelmora

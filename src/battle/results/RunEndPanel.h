@@ -11,8 +11,9 @@ class RunEndPanel : public UIBase {
 protected:
     using UIBase::UIBase;
 
-    // Shows all that the run has gathered in a grid, puts it in the bag, and adds to the counters.
-    void payOut(BattleSceneBase& battle, int columns);
+    // Shows all that the run has gathered in a grid, with the tips of its arrival in the bag. The battle has put it
+    // there already, and added to the counters.
+    void showSpoils(const BattleSceneBase& battle, int columns);
 };
 
 }  // namespace pelmora

@@ -3,15 +3,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "battle/fighters/RoleSprite.h"
 #include "battle/hud/BattleProgress.h"
+#include "battle/modes/DailyBattle.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "config/ItemIds.h"
 #include "config/tables/AchievementConfig.h"
+#include "config/tables/FloorPointConfig.h"
+#include "config/tables/PracticeDayConfig.h"
 #include "config/tables/VipConfig.h"
+#include "config/values/Arithmetic.h"
 #include "db/Bag.h"
 #include "db/records/DBAchievement.h"
+#include "db/records/DBFloorPoint.h"
 #include "db/records/DBPoint.h"
 #include "db/records/DBRole.h"
 #include "engine/core/Numbers.h"
@@ -90,17 +96,34 @@ void recordClear(const CopyCheckPoint_t& stage, int stars) {
                          parame_t(fmt::format("pointZj,{},{}", stage.level, stage.chapter)));
 }
 
-void bankSpoils(const BattleSceneBase& battle) {
-    addItemsToBag(battle.battleProgress->dropItems, true);
+// The result screen announces them when it comes up.
+void bankSpoils(BattleSceneBase& battle) {
+    addItemsToBag(battle.battleProgress->dropItems, false);
+    battle.spoilsBanked = true;
     SDKManager::getInstance()->missionCompleted(battle.missionName());
 }
 
-void countKills(const BattleSceneBase& battle, bool keptGold) {
+void countKills(BattleSceneBase& battle, bool keptGold) {
+    battle.killsCounted = true;
     DBAchievement& counters = *DBAchievement::sharedInstance();
     counters.addKillMonsterNum(battle.killNum);
     counters.addDayKillMonsterNum(battle.killNum);
     counters.addKillMonsterBossNum(battle.bossKillNum);
     counters.addGetGoldNum(keptGold ? countOf(battle.battleProgress->dropItems, kGoldItem) : 0);
+}
+
+void settleRun(BattleSceneBase& battle) {
+    bankSpoils(battle);
+    countKills(battle, true);
+}
+
+void addScoreReward(BattleSceneBase& battle, const PracticeDay_t& day, int score) {
+    std::array factors{0, 1, 1};
+    factors[0] = day.getScoreReward(score, factors[1], factors[2]);
+    auto entry = day.drop.begin();
+    for (auto factor = factors.begin(); factor != factors.end() && entry != day.drop.end(); ++factor, ++entry) {
+        battle.battleProgress->addReward(entry->first, cappedProduct(entry->second.count.getInt(), *factor));
+    }
 }
 
 void payWin(BattleSceneBase& battle, StageOutcome& outcome) {
@@ -113,12 +136,12 @@ void payWin(BattleSceneBase& battle, StageOutcome& outcome) {
 
     BattleProgress& haul = *battle.battleProgress;
     if (isFirstClear) {
-        for (const auto& [id, entry] : stage.firstItem) haul.setDropItems(id, entry.count.getInt());
+        for (const auto& [id, entry] : stage.firstItem) haul.addReward(id, entry.count.getInt());
     }
     const VipConfig& vip = *VipConfig::getInstance();
     outcome.exp = withBonus(stage.exp.getInt(), vip.getBonusExpPercent());
     outcome.gold = withBonus(stage.gold.getInt(), vip.getBonusGoldPercent());
-    if (outcome.gold > 0) haul.setDropItems(kGoldItem, outcome.gold);
+    if (outcome.gold > 0) haul.addReward(kGoldItem, outcome.gold);
     bankSpoils(battle);
 }
 
@@ -139,11 +162,6 @@ int withBonus(int amount, int percent) {
     return truncateToInt(static_cast<float>(amount) * (static_cast<float>(percent) / 100));
 }
 
-void settleRun(const BattleSceneBase& battle) {
-    bankSpoils(battle);
-    countKills(battle, true);
-}
-
 StageOutcome settleStage(BattleSceneBase& battle, bool won) {
     const CopyCheckPoint_t& stage = *battle.copyCheckPoint;
     settings().setInt(fmt::format("perSelectPoint_Difficulty_{}", stage.level),
@@ -158,6 +176,46 @@ StageOutcome settleStage(BattleSceneBase& battle, bool won) {
     creditHeroes(battle, outcome);
     countKills(battle, won);
     return outcome;
+}
+
+void settleTowerRun(BattleSceneBase& battle) {
+    DBFloorPoint& tower = *DBFloorPoint::sharedInstance();
+    const int first = tower.getNowFloor();
+    // The floor being fought when the heroes fell is not cleared: the next run starts there.
+    const int reached = battle.getWaveIndex();
+    tower.setNowFloor(reached);
+    for (int floor = first; floor < reached; ++floor) {
+        const FloorWave_t* record = FloorPointConfig::sharedInstance()->getFloorWave(floor);
+        if (!record) continue;
+        for (const auto& [itemId, entry] : record->dropItem)
+            battle.battleProgress->addReward(itemId, entry.count.getInt());
+    }
+    settleRun(battle);
+}
+
+int settleDailyRun(DailyBattle& battle) {
+    const CopyCheckPoint_t& stage = *battle.copyCheckPoint;
+    const int best = battle.bestScore();
+    const int score = battle.getScore();
+    const std::string event = fmt::format("pointTs,{},{},{},{}", stage.level, stage.chapter, stage.ID, score);
+    AchievementConfig::getInstance()->execute(kPracticeAchievements, "inBattle", parame_t(event, ","));
+    if (score > best) battle.keepBestScore(score);
+    if (const PracticeDay_t* day = PracticeDayConfig::getInstance()->getConfigDay(stage.ID))
+        addScoreReward(battle, *day, score);
+    settleRun(battle);
+    return best;
+}
+
+void settleLatePickUp(int itemId, int count) {
+    addItemToBag(itemId, count, false);
+    if (itemId == kGoldItem) DBAchievement::sharedInstance()->addGetGoldNum(count);
+}
+
+void settleLateKill(bool boss) {
+    DBAchievement& counters = *DBAchievement::sharedInstance();
+    counters.addKillMonsterNum(1);
+    counters.addDayKillMonsterNum(1);
+    if (boss) counters.addKillMonsterBossNum(1);
 }
 
 }  // namespace pelmora

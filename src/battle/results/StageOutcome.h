@@ -1,4 +1,5 @@
-// Grades a finished stage and writes all that it earned to the save, at once, before anything is shown.
+// What a decided battle is worth. All of it is written to the save the moment the battle is decided, so that closing
+// the game before the result screen comes up loses nothing; the screen only shows it.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 namespace pelmora {
 
 class BattleSceneBase;
+class DailyBattle;
 class RoleSprite;
 
 inline constexpr int kStarCount = 3;
@@ -26,8 +28,16 @@ struct StageOutcome {
 // Call it once for a battle. A loss earns only the kill counts.
 StageOutcome settleStage(BattleSceneBase& battle, bool won);
 
-// The same for a run in the tower or a daily mode, which earns only what it has gathered.
-void settleRun(const BattleSceneBase& battle);
+// A tower run: saves the floor reached, and pays for every floor cleared and all that was gathered.
+void settleTowerRun(BattleSceneBase& battle);
+
+// A daily run: keeps the better score, and pays the score's reward and all that was gathered. Returns the best score
+// from before the run.
+int settleDailyRun(DailyBattle& battle);
+
+// Something picked up, or a fighter taken off the map, after the battle has paid out.
+void settleLatePickUp(int itemId, int count);
+void settleLateKill(bool boss);
 
 // `amount` at a VIP percentage.
 int withBonus(int amount, int percent);

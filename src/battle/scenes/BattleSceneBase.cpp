@@ -16,8 +16,10 @@
 #include "battle/loot/DropBase.h"
 #include "battle/world/BattleMap.h"
 #include "battle/world/ObstaclesManager.h"
+#include "config/tables/LanguageConfig.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/ui/Digits.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -124,6 +126,7 @@ void BattleSceneBase::removeFinished(Fighters& fighters) {
         if (!fighter->wantsRemoval()) return false;
         ++killNum;
         if (fighter->kind() == UNIT_BOSS) ++bossKillNum;
+        if (killsCounted) settleLateKill(fighter->kind() == UNIT_BOSS);
         if (fighter.get() == nowPet) nowPet = nullptr;
         fighter->removeSkillEffect();
         fighter->removeFromParent();
@@ -169,6 +172,7 @@ void BattleSceneBase::addHitNum(int hits) {
     hitNum_ += hits;
     hitNumTime_ = kComboFrames;
     comboNumText_->setText(std::to_string(hitNum_));
+    comboUnitText_->setText(word(hitNum_ == 1 ? "battle_hit" : "battle_hits"));
     attackNumNode_->stopAllActions();
     attackNumNode_->setScale(1);
     attackNumNode_->run(act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)));

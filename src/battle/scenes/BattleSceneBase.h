@@ -2,7 +2,8 @@
 // slow motion and its result.
 //
 // A mode overrides `successBattle` and `faildBattle` to end its own way. It begins them with `decideBattle`, so that
-// a battle ends only once, and brings up its panel with `showResult`.
+// a battle ends only once, writes what the battle is worth to the save at once, and brings up its panel with
+// `showResult`, which only shows what was written.
 #pragma once
 
 #include <limits>
@@ -12,11 +13,13 @@
 
 #include "battle/BattleTypes.h"
 #include "battle/loot/Pool.h"
+#include "battle/results/StageOutcome.h"
 #include "config/tables/CopyConfig.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 class Digits;
+class Text;
 class Layout;
 class Timeline;
 }  // namespace engine
@@ -120,6 +123,8 @@ public:
     virtual void successBattle();
     virtual void faildBattle();
     bool isDecided() const { return decided_; }
+    // What the stage earned, stored when it was decided.
+    const StageOutcome& stageOutcome() const { return stageOutcome_; }
     // Shows the result screen of a won stage.
     void endBattleLayer() { showStageResult(true); }
     // Leaves for the home screen.
@@ -164,11 +169,15 @@ public:
     void addDropToVecAndLand(const engine::Ref<DropBase>& drop);
     void creatDebris(const std::string& frameName, engine::Vec2 position);
     void creatHitNum(engine::Vec2 position, int value, bool crit);
+    // Adds to what has been picked up. Once the battle has paid out, it goes into the bag at once.
+    void pickUp(int itemId, int count);
 
     BattleState battleState = BATTLE_LOADING;
     std::string battleResult;
     int killNum = 0;  // every fighter taken off the map, finished projectiles too
     int bossKillNum = 0;
+    bool spoilsBanked = false;  // what was picked up is in the bag
+    bool killsCounted = false;  // and the kills are in the counters
 
     const CopyCheckPoint_t* copyCheckPoint = nullptr;
     const Checkpoint_t* checkpoint = nullptr;
@@ -210,6 +219,8 @@ protected:
     bool decideBattle();
     // Slows the fight down and zooms in on the hero, as a run ends.
     void dwellOnHero();
+    // Pays a stage out at its decision.
+    void keepStageResult(bool won);
     void showResult(const engine::Ref<Node>& panel);
     virtual void showStageResult(bool won);
     // Opens a gift bag's popup. False when none came up, and then `closed` never runs.
@@ -278,10 +289,12 @@ private:
     std::vector<HitNumLabel*> shownHitNums_;  // the damage numbers on the map, oldest first
     Node* attackNumNode_ = nullptr;
     engine::Digits* comboNumText_ = nullptr;
+    engine::Text* comboUnitText_ = nullptr;  // "hit" or "hits"
     engine::Ref<Node> blinkLayer_;
     engine::Timeline* bossTimeline = nullptr;  // of the last boss death, slowed with the fight
     bool bossIsDying_ = false;
     bool decided_ = false;
+    StageOutcome stageOutcome_;
     bool pausedUnderMenu_ = false;  // the battle was paused already when the menu opened
     bool animationSpaceOpen_ = false;
 };

@@ -24,6 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Digits.h"
+#include "engine/ui/Text.h"
 #include "shell/UIAnimationCache.h"
 #include "shell/services/AudioResource.h"
 #include "shell/services/SDKManager.h"
@@ -38,6 +39,8 @@ constexpr char kAnimationSpace[] = "BattleSceneBase";
 constexpr int kSpareHitNumbers = 20;
 constexpr float kHudTop = 585;
 constexpr float kPortraitSpacing = 100;
+// The heroes' portraits start lower than the boss panel, clear of the corner where the course's skip label shows.
+constexpr float kPortraitTop = 530;
 constexpr int kDirectionArrowZ = 2;
 
 constexpr const char* kSharedSheets[] = {"cpp_numAdd_plist",          "ui_battle_plist",
@@ -146,7 +149,7 @@ void BattleSceneBase::buildMap() {
 }
 
 void BattleSceneBase::buildTeam() {
-    float portraitY = kHudTop;
+    float portraitY = kPortraitTop;
     for (const int heroId : roleIDVec) {
         RoleSprite* hero = creatRole(heroId);
         if (!hero) continue;
@@ -167,7 +170,9 @@ void BattleSceneBase::buildHud() {
     Node& hud = *battleUI->layoutNode;
     attackNumNode_ = &hud.need("attackNumNode");
     attackNumNode_->setVisible(false);
-    comboNumText_ = &attackNumNode_->need("battle_combo_sprite").need<Digits>("comboNumText");
+    Node& combo = attackNumNode_->need("battle_combo_sprite");
+    comboNumText_ = &combo.need<Digits>("comboNumText");
+    comboUnitText_ = &combo.need<Text>("comboUnitText");
 
     hud.add<BattleMonsterInfo>().setPosition({windowSize().width, kHudTop});
     battleProgress = &hud.add<BattleProgress>();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "battle/hud/BattleProgress.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/loot/DebrisSprite.h"
 #include "battle/loot/DropSprite.h"
@@ -30,6 +31,11 @@ void keepIfOfKind(Pool<Kind>& pool, const Ref<DropBase>& drop) {
 }
 
 }  // namespace
+
+void BattleSceneBase::pickUp(int itemId, int count) {
+    battleProgress->setDropItems(itemId, count);
+    if (spoilsBanked) settleLatePickUp(itemId, count);
+}
 
 void BattleSceneBase::creatDrop(const ItemConfig_t* item, int count, Vec2 position, bool bounce) {
     if (!item) return;

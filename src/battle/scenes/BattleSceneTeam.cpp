@@ -161,13 +161,19 @@ bool BattleSceneBase::decideBattle() {
 void BattleSceneBase::successBattle() {
     if (!decideBattle()) return;
     battleResult = kBattleWon;
+    keepStageResult(true);
     runAfter(kSecondsBeforeResult, [this] { endBattleLayer(); });
 }
 
 void BattleSceneBase::faildBattle() {
     if (!decideBattle()) return;
     battleResult = kBattleLost;
+    keepStageResult(false);
     showStageResult(false);
+}
+
+void BattleSceneBase::keepStageResult(bool won) {
+    stageOutcome_ = settleStage(*this, won);
 }
 
 void BattleSceneBase::dwellOnHero() {

@@ -121,12 +121,17 @@ int openFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int*
     return status;
 }
 
+// The system's file layer reports a file of one byte as empty (some file systems need such a byte for an empty
+// database), and SQLite would then write a new database over it. So emptiness is told by trying to read a byte.
+bool isEmpty(sqlite3_file* file) {
+    char first = 0;
+    return readDisk(file, &first, 1, 0) == SQLITE_IOERR_SHORT_READ;
+}
+
 bool isEmptyOrReadable(sqlite3_file* file) {
-    sqlite3_int64 size = 0;
-    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return false;
     char signature[sizeof kFileSignature];
-    return size == 0 || (readFile(file, signature, sizeof signature, 0) == SQLITE_OK &&
-                         std::ranges::equal(signature, kFileSignature));
+    return isEmpty(file) || (readFile(file, signature, sizeof signature, 0) == SQLITE_OK &&
+                             std::ranges::equal(signature, kFileSignature));
 }
 
 }  // namespace

@@ -213,11 +213,29 @@ bool deleteData(const std::string& sql) {
     return runOrLog(sql, "delete error:%s");
 }
 
-void inTransaction(const std::function<void()>& work) {
-    updateData("begin;");
-    work();
-    updateData("commit;");
+bool mayRunLater() {
+    switch (result & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FULL:
+        case SQLITE_PROTOCOL:
+        case SQLITE_PERM:
+        case SQLITE_NOTADB:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool inTransaction(const std::function<bool()>& work) {
+    const bool written = updateData("begin;") && work() && updateData("commit;");
     rollBackIfOpen();
+    return written;
 }
 
 }  // namespace pelmora::DataUtil

@@ -35,7 +35,12 @@ bool updateData(const std::string& sql);
 bool deleteData(const std::string& sql);
 void logInsertFailure(const std::string& sql);
 
-// What `work` writes reaches the file together or not at all.
-void inTransaction(const std::function<void()>& work);
+// Whether the last failure came from the file or the disk (full, read-only, busy, unreadable) rather than from the
+// statement itself, so that the same statement may well run later.
+bool mayRunLater();
+
+// What `work` writes reaches the file together or not at all. True when it did; false, with nothing written, when
+// `work` answered false or the commit failed.
+bool inTransaction(const std::function<bool()>& work);
 
 }  // namespace pelmora::DataUtil

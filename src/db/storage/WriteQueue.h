@@ -1,6 +1,12 @@
 // The statements on their way to the save. Their texts are made on the game thread, so the worker never reads a row.
+//
+// They reach the file a whole game step at a time: what one touch, one timer or one frame's rules changed lands in one
+// transaction or not at all, and nothing of the step still being made comes with it. So a save that is cut off at any
+// moment holds the game as it stood at the end of some step.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -19,25 +25,39 @@ struct Sql_Sqlite_t {
 
 class WriteQueue {
 public:
-    // An update replaces the waiting update of its row, and a delete drops it.
+    // How long the worker waits before it tries again a write that the file refused.
+    static constexpr std::chrono::milliseconds kRetryPause{1000};
+
+    // Joins the step being made. An update replaces the waiting update of its row, and a delete drops it.
     void add(Sql_Sqlite_t statement);
     // Whether a statement waits that an equal request would merge with; never so for an insert. A row id of 0 stands
     // for any row.
     bool isInSqlVec(const std::string& table, kSqlite3Type kind, int rowId) const;
 
-    // Runs all that waits, oldest first, on the calling thread. It is one transaction, so a crash leaves the save as
-    // memory once was, and one sync serves the whole batch.
-    void updateSqlVec();
+    // Ends the step being made. What it wrote may now reach the file, together with the ended steps before it.
+    void endStep();
 
-    // Sleeps until statements wait. False once the queue is closed and empty.
+    // Writes every ended step, oldest first, in one transaction on the calling thread, and one sync serves them all.
+    // When the file refuses them (a full disk, a folder that turned read-only) they all stay, in order, to be tried
+    // again, and this answers false. A statement that could never run, whatever the disk, is logged and left out.
+    bool updateSqlVec();
+    // Whether the last try to write was refused by the file.
+    bool isFailing() const { return failing_.load(std::memory_order_relaxed); }
+
+    // Sleeps until ended steps wait, and after a refused write for the retry pause too. False once the queue is closed
+    // and has nothing left to try.
     bool waitForWork();
+    // Ends the step being made and asks the worker to stop once it has tried what waits.
     void close();
+    bool isClosed() const;
 
 private:
     std::mutex executionLock_;  // taken before the queue lock
     mutable std::mutex queueLock_;
     std::condition_variable changed_;
-    std::vector<Sql_Sqlite_t> pending_;
+    std::vector<Sql_Sqlite_t> stepping_;  // the step being made
+    std::vector<Sql_Sqlite_t> ended_;     // ended steps; they always reach the file as one
+    std::atomic<bool> failing_{false};
     bool closed_ = false;
 };
 

@@ -110,6 +110,17 @@ float Font::kerning(char32_t left, char32_t right) {
     return entry->second;
 }
 
+Rect Font::inkBox(char32_t character) {
+    if (!faces_) return {};
+    const auto [entry, added] = inkBoxes_.try_emplace(character);
+    if (added) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        TTF_GlyphMetrics32(faces_->measuring.get(), character, &minX, &maxX, &minY, &maxY, nullptr);
+        entry->second = {shareOfSize(minX), shareOfSize(minY), shareOfSize(maxX - minX), shareOfSize(maxY - minY)};
+    }
+    return entry->second;
+}
+
 Coverage Font::rasterise(char32_t character, int pixelSize) {
     if (!faces_) return {};
     TTF_Font* face = faces_->drawing.get();

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 
 // How much of each pixel a glyph covers.
@@ -31,6 +33,8 @@ public:
     float descent() const { return descent_; }
     float advance(char32_t character);
     float kerning(char32_t left, char32_t right);
+    // Where the glyph's ink lies, from the pen on the baseline; empty for a space.
+    Rect inkBox(char32_t character);
 
     // Trimmed to the ink, so empty for a space.
     Coverage rasterise(char32_t character, int pixelSize);
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<Faces> faces_;  // null when unusable
     std::unordered_map<char32_t, float> advances_;
     std::unordered_map<std::uint64_t, float> kernings_;
+    std::unordered_map<char32_t, Rect> inkBoxes_;
     float ascent_ = 1;
     float descent_ = 0.2f;
 };

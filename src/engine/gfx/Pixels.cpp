@@ -2,15 +2,87 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/gfx/Surface.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
+
+// The most that one decoded picture may take: a whole 4096-pixel square of four bytes a pixel, the largest texture
+// that the phones we aim at all take. What we ship is far below it (the largest sheet is some 8 MB decoded), and a
+// damaged header that claims more would otherwise take the memory of the whole device.
+constexpr std::uint64_t kLargestDecodedBytes = std::uint64_t{64} << 20;
+// The longest side while no graphics context has told its own, as for the tools that only read pictures.
+constexpr int kUsualLargestSide = 8192;
+
+std::atomic<int> largestSide{kUsualLargestSide};
+
+struct Claim {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// A PNG's first chunk is its header, with the width and the height first.
+std::optional<Claim> claimOfPng(std::string_view file) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+    constexpr std::size_t kHeaderData = kSignature.size() + 8;
+    if (!file.starts_with(kSignature) || file.size() < kHeaderData + 8 || file.substr(kHeaderData - 4, 4) != "IHDR")
+        return std::nullopt;
+    return Claim{bigEndian(file, kHeaderData, 4), bigEndian(file, kHeaderData + 4, 4)};
+}
+
+// A JPEG is a chain of segments, each a marker and, but for a few, its length. The frame header holds the height
+// and the width, after the precision.
+std::optional<Claim> claimOfJpeg(std::string_view file) {
+    if (!file.starts_with("\xFF\xD8")) return std::nullopt;
+    std::size_t at = 2;
+    while (at + 4 <= file.size()) {
+        if (static_cast<std::uint8_t>(file[at]) != 0xFF) return std::nullopt;
+        const auto marker = static_cast<std::uint8_t>(file[at + 1]);
+        if (marker == 0xFF) {  // fill
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // the end, or the image data, before a frame
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            if (at + 9 > file.size()) return std::nullopt;
+            return Claim{bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2)};
+        }
+        at += 2 + bigEndian(file, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+// Whether a picture's header promises no more than can be held, logged with its path when not.
+bool claimsFairSize(const std::string& path, std::string_view file) {
+    auto claim = claimOfPng(file);
+    if (!claim) claim = claimOfJpeg(file);
+    if (!claim) return false;  // nothing else is decoded
+    const auto side = static_cast<std::uint32_t>(largestSide.load(std::memory_order_relaxed));
+    const std::uint64_t bytes = std::uint64_t{claim->width} * claim->height * kChannels;
+    if (claim->width <= side && claim->height <= side && bytes <= kLargestDecodedBytes) return true;
+    logError("picture %s claims %ux%u pixels, more than can be shown (%u on a side, %llu MiB)", path.c_str(),
+             claim->width, claim->height, side, static_cast<unsigned long long>(kLargestDecodedBytes >> 20));
+    return false;
+}
 
 void premultiply(Pixels& pixels) {
     pixels.opaque = true;
@@ -85,7 +157,7 @@ void copyRows(const SDL_Surface& surface, Pixels& pixels) {
 std::optional<Pixels> readPicture(const std::string& path, PixelFormat format) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const auto file = files::read(path);
-    if (!file || file->empty()) return std::nullopt;
+    if (!file || file->empty() || !claimsFairSize(path, *file)) return std::nullopt;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE));
     const bool isOpaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
     if (surface && !isOpaque && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -97,6 +169,10 @@ std::optional<Pixels> readPicture(const std::string& path, PixelFormat format) {
     isOpaque ? expandOpaque(*surface, pixels) : copyRows(*surface, pixels);
     if (format == PixelFormat::Rgba4444) narrowTo4444(pixels);
     return pixels;
+}
+
+void setLargestTextureSide(int pixels) {
+    largestSide.store(pixels > 0 ? pixels : kUsualLargestSide, std::memory_order_relaxed);
 }
 
 std::optional<Pixels> readPictureOnItsOwnThread(const std::string& path, PixelFormat format) {

@@ -22,8 +22,11 @@ struct Pixels {
     Color at(int x, int y) const;  // for Rgba8888 only
 };
 
-// Nothing when the file is missing or is no picture. Safe from any thread.
+// Nothing when the file is missing or is no PNG or JPEG picture, or when its header claims more than can be shown,
+// which is refused before anything is decoded and logged. Safe from any thread.
 std::optional<Pixels> readPicture(const std::string& path, PixelFormat format);
+// The longest side of a texture that the graphics context takes; 0 when there is no context.
+void setLargestTextureSide(int pixels);
 // The same on a thread made for it, which must end soon after: what the libraries keep for each thread, such as the
 // text of a damaged picture's error, is let go, since nothing else would on a thread they did not make.
 std::optional<Pixels> readPictureOnItsOwnThread(const std::string& path, PixelFormat format);

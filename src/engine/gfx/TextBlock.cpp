@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
 #include <span>
 
 #include "engine/gfx/GlyphAtlas.h"
@@ -190,6 +191,30 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, float wrapWidth, Align al
         for (Letter& letter : line.letters) letter.pen += start;
         top -= line.ascent + line.descent;
     }
+}
+
+Rect TextBlock::inkBox() const {
+    if (!glyphs_) return {};
+    std::optional<Rect> ink;
+    for (const Letter& letter : glyphs_->letters) {
+        const Style& style = *letter.style;
+        const Rect glyph = style.face->inkBox(letter.character);
+        if (glyph.empty() || style.fontSize <= 0) continue;
+        const float grow = style.outline;
+        const Rect box{letter.pen.x + glyph.x * style.fontSize - grow, letter.pen.y + glyph.y * style.fontSize - grow,
+                       glyph.width * style.fontSize + 2 * grow, glyph.height * style.fontSize + 2 * grow};
+        if (!ink) {
+            ink = box;
+            continue;
+        }
+        const float right = std::max(ink->maxX(), box.maxX());
+        const float top = std::max(ink->maxY(), box.maxY());
+        ink->x = std::min(ink->x, box.x);
+        ink->y = std::min(ink->y, box.y);
+        ink->width = right - ink->x;
+        ink->height = top - ink->y;
+    }
+    return ink.value_or(Rect{});
 }
 
 void TextBlock::draw(Renderer& renderer, const Paint& paint) const {

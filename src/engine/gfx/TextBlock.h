@@ -40,6 +40,8 @@ public:
 
     // The widest line by the height of all lines, without the outline; the same at every window size.
     Size size() const { return size_; }
+    // Where the letters and their outlines put ink, from the block's lower left; empty when nothing shows.
+    Rect inkBox() const;
     // Draws with the block's lower left at the origin, from glyphs as fine as the window's pixels.
     void draw(Renderer& renderer, const Paint& paint) const;
 

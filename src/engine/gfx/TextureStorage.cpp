@@ -26,10 +26,14 @@ Texture::Storage::~Storage() {
 void Texture::Storage::contextBegan() {
     currentContext = ++contextsSoFar;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    setLargestTextureSide(largest);
 }
 
 void Texture::Storage::contextEnded() {
     currentContext = 0;
+    setLargestTextureSide(0);
 }
 
 void Texture::Storage::bind() {

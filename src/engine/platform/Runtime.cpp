@@ -98,6 +98,7 @@ void Runtime::setInBackground(bool inBackground) {
     if (inBackground) {
         stage().touches().cancelAll();
         application_->enterBackground();
+        stage().closeStep();
     } else {
         application_->enterForeground();
     }

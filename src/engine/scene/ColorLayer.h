@@ -11,6 +11,7 @@ public:
 
     // The fill's alpha is its own: unlike the opacity, the children do not inherit it.
     void setFill(Color fill) { fill_ = fill; }
+    Color fill() const { return fill_; }
 
 protected:
     void draw(Renderer& renderer, const Paint& paint) override;

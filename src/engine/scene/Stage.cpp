@@ -42,6 +42,7 @@ void Stage::step() {
         if (node) node->awake_ = node->isBusy();
         return !node || !node->awake_;
     });
+    closeStep();
 }
 
 void Stage::draw(Renderer& renderer) {

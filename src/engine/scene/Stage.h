@@ -1,6 +1,7 @@
 // The running scene, and the step that moves everything in it.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -22,8 +23,16 @@ public:
 
     TouchDispatcher& touches() { return touches_; }
 
-    // One game step: actions and timelines, updates, timers, then the work queued for the next tick.
+    // One game step: actions and timelines, updates, timers, then the work queued for the next tick, and last the
+    // after-step work.
     void step();
+    // The game closes there what one step changed, so that it can treat the step as one.
+    void setAfterStep(std::function<void()> work) { afterStep_ = std::move(work); }
+    // Runs the after-step work now, for what changed since the last step: when the game goes to the background, where
+    // no step may come before it is ended.
+    void closeStep() const {
+        if (afterStep_) afterStep_();
+    }
     // Draws between the renderer's beginFrame and endFrame. Drawing changes nothing, so it may be skipped.
     void draw(Renderer& renderer);
 
@@ -36,6 +45,7 @@ private:
     float fadeSeconds_ = 0;
     float fadeLeft_ = 0;
     TouchDispatcher touches_;
+    std::function<void()> afterStep_;
     std::vector<Weak<Node>> awake_;  // the nodes that have anything to step, in the order they got it
 };
 

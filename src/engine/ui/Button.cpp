@@ -9,15 +9,23 @@ namespace {
 constexpr float kTitleRoom = 0.86f;
 
 class Title : public Label {
+public:
+    Rect inkBox() const override { return fitting().apply(Label::inkBox()); }
+
 protected:
     void draw(Renderer& renderer, const Paint& paint) override {
-        const float room = parent() ? parent()->size().width * kTitleRoom : 0;
         Paint fitted = paint;
-        if (room > 0 && size().width > room) {
-            const float shrink = room / size().width;
-            fitted.transform = paint.transform * Transform{{shrink, 0}, {0, shrink}, size().centre() * (1 - shrink)};
-        }
+        fitted.transform = paint.transform * fitting();
         Label::draw(renderer, fitted);
+    }
+
+private:
+    // Shrinks the title about its centre when it is wider than the button has room for.
+    Transform fitting() const {
+        const float room = parent() ? parent()->size().width * kTitleRoom : 0;
+        if (room <= 0 || size().width <= room) return {};
+        const float shrink = room / size().width;
+        return {{shrink, 0}, {0, shrink}, size().centre() * (1 - shrink)};
     }
 };
 

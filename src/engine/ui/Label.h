@@ -22,6 +22,8 @@ public:
     void setAlign(Align align);
 
     Size size() const override;
+    // Where the letters put ink, in the label's own space; empty when nothing shows.
+    virtual Rect inkBox() const { return lines().inkBox(); }
 
 protected:
     void draw(Renderer& renderer, const Paint& paint) override;

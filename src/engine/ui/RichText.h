@@ -17,6 +17,8 @@ public:
     // The runs' texts joined.
     std::string text() const;
     Size size() const override;
+    // Where the letters put ink, in its own space; empty when nothing shows.
+    Rect inkBox() const { return lines().inkBox(); }
 
 protected:
     void draw(Renderer& renderer, const Paint& paint) override;

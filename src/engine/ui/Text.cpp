@@ -39,10 +39,19 @@ TextBlock Text::breakLines() const {
     }
 }
 
-void Text::draw(Renderer& renderer, const Paint& paint) {
+Vec2 Text::linesCorner() const {
     const Vec2 spare = size().toVec() - lines().size().toVec();
+    return spare * Vec2{leftShare(align()), lowerShare(verticalAlign_)};
+}
+
+Rect Text::inkBox() const {
+    const Rect ink = Label::inkBox();
+    return ink.empty() ? ink : ink.movedBy(linesCorner());
+}
+
+void Text::draw(Renderer& renderer, const Paint& paint) {
     Paint placed = paint;
-    placed.transform.origin = paint.transform.apply(spare * Vec2{leftShare(align()), lowerShare(verticalAlign_)});
+    placed.transform.origin = paint.transform.apply(linesCorner());
     Label::draw(renderer, placed);
 }
 

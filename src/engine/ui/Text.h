@@ -15,12 +15,16 @@ public:
     void setSize(Size area) override;
     Size size() const override;
     void setVerticalAlign(VerticalAlign align) { verticalAlign_ = align; }
+    Rect inkBox() const override;
 
 protected:
     void draw(Renderer& renderer, const Paint& paint) override;
     TextBlock breakLines() const override;
 
 private:
+    // Where the lines' lower left lies in the area.
+    Vec2 linesCorner() const;
+
     Size area_;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
 };

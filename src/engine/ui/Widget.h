@@ -21,6 +21,7 @@ public:
 
     // Cuts the children off at the widget's box.
     void setClipping(bool clipping) { clipping_ = clipping; }
+    bool isClipping() const { return clipping_; }
     bool clipsAway(Vec2 world) const override;
 
     // A handler may replace itself or remove the widget. The click follows the Ended event.

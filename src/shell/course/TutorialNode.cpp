@@ -16,6 +16,8 @@ constexpr int kClippingZ = 10;
 constexpr int kMarkerZ = 11;
 constexpr int kPlainMaskZ = 1000;
 constexpr int kSkipZ = 10001;
+// Small enough to keep to the corner that the home's status bar and the battle portraits leave free.
+constexpr float kSkipFontSize = 26;
 constexpr float kMarkerDelay = 0.8f;
 
 void pulse(Node& ring) {
@@ -50,7 +52,7 @@ bool TutorialNode::init() {
     hand_ = &marker_->add<Sprite>(resource("cpp_tutorial_hand"));
     hand_->setAnchor({0.1f, 0.9f});
 
-    Label& skip = add<Label>(word("skip"), 30);
+    Label& skip = add<Label>(word("skip"), kSkipFontSize);
     skipLabel_ = &skip;
     skip.setName("skip");
     skip.setOutline(kBlack, 3);

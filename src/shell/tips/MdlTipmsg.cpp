@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Image.h"
+
 namespace pelmora {
 using namespace engine;
 
@@ -12,6 +14,22 @@ constexpr int kMoveAction = 1;
 constexpr Vec2 kEntrance{0, -120};
 constexpr const char* kTimer = "MdlTipmsg::_update";
 constexpr float kRounding = 1e-3f;
+// The band behind a tip's words: the kit's strip, which fades at both ends, a little wider and taller than the words.
+constexpr const char* kBandImage = "ui_strip.png";
+constexpr float kBandOverhang = 48;
+constexpr float kBandPadding = 5;
+constexpr int kBandOpacity = 235;
+
+// So that a tip reads on bright sky and on a busy panel alike. A child of the text, it fades and goes with it.
+void addBand(RichText& text) {
+    const Size words = text.size();
+    auto band = make<Image>(kBandImage);
+    band->setSize({words.width + 2 * kBandOverhang, words.height + 2 * kBandPadding});
+    band->setPosition(words.centre());
+    band->setOpacity(kBandOpacity);
+    band->setZ(-1);
+    text.addChild(band);
+}
 
 }  // namespace
 
@@ -50,6 +68,7 @@ void MdlTipmsg::pushTipMsg(Ref<RichText> text, bool) {
     node.removeChild(kTextTag);
     text->setTag(kTextTag);
     text->setOpacity(255);
+    addBand(*text);
     node.addChild(text);
     lineHeight_ = std::max(lineHeight_, static_cast<int>(text->size().height));
     pushOlderTipsUp();
@@ -78,6 +97,10 @@ void MdlTipmsg::pushOlderTipsUp() {
         slot.node->stopAction(kMoveAction);
         slot.node->run(act::moveTo(0.3f, {0, slot.height}), kMoveAction);
     }
+}
+
+bool MdlTipmsg::isNewestAtRest(const Node& slot) {
+    return slot.position() == Vec2{0, 0} && slot.scale() == Vec2{1, 1} && !slot.hasAction(kMoveAction);
 }
 
 void MdlTipmsg::_update(float dt) {

@@ -17,6 +17,9 @@ public:
     void pushTipMsg(engine::Ref<engine::RichText> text, bool unused = false);
 
     int showingCount() const { return static_cast<int>(showing_.size()); }
+    // Whether a slot of the column holds the newest tip, popped in and at rest on the column's line; the older ones
+    // are lifted a line for each newer tip.
+    static bool isNewestAtRest(const engine::Node& slot);
 
 private:
     struct Slot {
