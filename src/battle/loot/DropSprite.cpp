@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kFlightSpeed = 1100;  // points a second
 constexpr float kArrivalDistance = 20;
+// The name floats over the map with no backing, so its outline is bolder than a panel's.
+constexpr float kNameOutline = 3;
 
 }  // namespace
 
@@ -39,7 +41,7 @@ void DropSprite::showName() {
     if (item().ID == kGoldItem) return;
     if (!name_) {
         name_ = &add<Label>("", 23.0f);
-        name_->setOutline(kBlack, 1);
+        name_->setOutline(kBlack, kNameOutline);
     }
     name_->setY(icon_->size().height - 25);
     name_->setColor(item().qualityColor());
