@@ -135,9 +135,9 @@ TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindo
         }
     };
     // A blow to a pack: equal numbers on one spot, one of them critical; and numbers landing at the window's edges.
-    const std::vector<std::pair<engine::Vec2, bool>> hits{{{500, 200}, false}, {{500, 200}, false},
-                                                          {{500, 200}, true},  {{500, 200}, false},
-                                                          {{510, 190}, false}, {{window.width - 5, 300}, false},
+    const std::vector<std::pair<engine::Vec2, bool>> hits{{{500, 120}, false}, {{500, 120}, false},
+                                                          {{500, 120}, true},  {{500, 120}, false},
+                                                          {{510, 110}, false}, {{window.width - 5, 300}, false},
                                                           {{5, 320}, false},   {{300, window.height - 5}, false}};
     for (const auto& [spot, crit] : hits) {
         battle->creatHitNum(onLand(spot), -1234, crit);
@@ -150,7 +150,7 @@ TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindo
     step(10);
 
     // More than fit under the HUD: the oldest give way.
-    for (int i = 0; i < 12; ++i) battle->creatHitNum(onLand({500, 200}), -1234, false);
+    for (int i = 0; i < 12; ++i) battle->creatHitNum(onLand({500, 120}), -1234, false);
     const std::size_t fit = numbersDrawn().size();
     EXPECT_LT(fit, 12u);
     EXPECT_GT(fit, 4u);

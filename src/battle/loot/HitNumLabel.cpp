@@ -44,6 +44,9 @@ void HitNumLabel::showLabel(Vec2 position, int value, bool crit, float ceiling, 
     digits_->setText(std::to_string(-value));
     setUpdating(true);
     place();
+    // One that lands high starts low enough to rise its whole way under the ceiling.
+    spot_.y -= std::max(0.0f, roomTaken().maxY() + kRiseSpeed * kLife - ceilingHere());
+    place();
 }
 
 void HitNumLabel::update(float dt) {
@@ -63,7 +66,7 @@ Rect HitNumLabel::roomTaken() const {
 
 bool HitNumLabel::riseAbove(float floor) {
     wantedLift_ += std::max(0.0f, floor - roomTaken().minY());
-    const bool fits = !parent() || roomTaken().maxY() <= parent()->toLocal({0, ceiling_}).y;
+    const bool fits = fitsUnderCeiling();
     if (!fits) setVisible(false);
     return fits;
 }
@@ -75,17 +78,20 @@ void HitNumLabel::place() {
     setOpacity(age_ < kFadeFrom ? 255 : static_cast<int>(255 * (kLife - age_) / (kLife - kFadeFrom)));
     setPosition(spot_ + Vec2(0, kRiseSpeed * age_ + lift_));
 
-    // Nudged back inside the window where it would stick out, at a wave's bound, and down under the HUD.
+    // Nudged back inside the window where it would stick out at a wave's bound.
     if (!parent()) return;
-    const Size window = windowSize();
-    const Rect view =
-        parent()->toWorldTransform().inverse().apply(Rect{0, 0, window.width, std::min(ceiling_, window.height)});
+    const Rect view = parent()->toWorldTransform().inverse().apply(Rect::of({}, windowSize()));
     const Rect box = boxAt(scale, lift_);
-    Vec2 nudge{0, 0};
-    if (box.minX() < view.minX()) nudge.x = view.minX() - box.minX();
-    if (box.maxX() > view.maxX()) nudge.x = view.maxX() - box.maxX();
-    if (box.maxY() > view.maxY()) nudge.y = view.maxY() - box.maxY();
-    setPosition(position() + nudge);
+    if (box.minX() < view.minX()) setX(position().x + view.minX() - box.minX());
+    if (box.maxX() > view.maxX()) setX(position().x + view.maxX() - box.maxX());
+}
+
+float HitNumLabel::ceilingHere() const {
+    return parent() ? parent()->toLocal({0, ceiling_}).y : ceiling_;
+}
+
+bool HitNumLabel::fitsUnderCeiling() const {
+    return roomTaken().maxY() + kRiseSpeed * (kLife - age_) <= ceilingHere();
 }
 
 Rect HitNumLabel::boxAt(float scale, float lift) const {

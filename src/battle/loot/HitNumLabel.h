@@ -24,13 +24,17 @@ public:
     // Where it will be drawn, in the parent's space, once its rise has caught up with the room made for others; a new
     // number counts at its largest.
     engine::Rect roomTaken() const;
-    // Lifts it, over a moment, so that its bottom clears `floor` in the parent's space. False when that would take
-    // it above the ceiling: it is then hidden for the rest of its time, the oldest news making way for the newest.
+    // Lifts it, over a moment, so that its bottom clears `floor` in the parent's space. False when its rise would
+    // then take it above the ceiling: it is hidden for the rest of its time, the oldest news making way for the newest.
     bool riseAbove(float floor);
 
 private:
-    // Places it for its age, kept inside the window and under the ceiling.
+    // Places it for its age, kept inside the window.
     void place();
+    // The ceiling in the parent's space.
+    float ceilingHere() const;
+    // Whether the rest of its rise keeps it under the ceiling.
+    bool fitsUnderCeiling() const;
     // Its box at a scale and with a lift, in the parent's space.
     engine::Rect boxAt(float scale, float lift) const;
 
