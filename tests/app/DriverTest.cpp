@@ -93,7 +93,9 @@ TEST_F(DriverTest, OverlapsFindsTheTextsThatThePlayerCannotRead) {
         sandbox.addAsset("case.play", "layout " + sandbox.assetFolder() + "/case.csb\noverlaps\n");
         Process driver("pelmora-drive --window 960x640 " + sandbox.assetFolder() + "/case.play");
         EXPECT_EQ(driver.finish(), finding ? 1 : 0) << nodes << "\n" << driver.output();
-        if (finding) EXPECT_THAT(driver.output(), HasSubstr(finding)) << nodes;
+        if (finding) {
+            EXPECT_THAT(driver.output(), HasSubstr(finding)) << nodes;
+        }
     }
 }
 
