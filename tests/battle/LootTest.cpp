@@ -1,9 +1,11 @@
 // Drops, pickups and the pools they come from.
 #include "BattleFixture.h"
 #include "battle/loot/DropBase.h"
+#include "battle/loot/HitNumLabel.h"
 #include "config/tables/ItemConfig.h"
 #include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 
 namespace pelmora::test {
 namespace {
@@ -12,6 +14,26 @@ class LootTest : public BattleTest {
 protected:
     static const ItemConfig_t* item(int id) { return ItemConfig::sharedInstance()->getItemConfig(id); }
     int pickedUp(int id) const { return countOf(battle->battleProgress->dropItems, id); }
+
+    // What the damage numbers on the map draw, in window points, oldest first.
+    std::vector<engine::Rect> numbersDrawn() const {
+        std::vector<engine::Rect> boxes;
+        for (const auto& child : battle->battleMap->getLand().children()) {
+            if (!dynamic_cast<HitNumLabel*>(child.get()) || !child->isShown()) continue;
+            std::optional<engine::Rect> drawn;
+            for (const auto& part : child->children()) {
+                if (!part->visible()) continue;
+                const engine::Rect box = part->worldBox();
+                drawn = drawn ? engine::Rect{std::min(drawn->x, box.x), std::min(drawn->y, box.y),
+                                             std::max(drawn->maxX(), box.maxX()) - std::min(drawn->x, box.x),
+                                             std::max(drawn->maxY(), box.maxY()) - std::min(drawn->y, box.y)}
+                              : box;
+            }
+            if (drawn) boxes.push_back(*drawn);
+        }
+        return boxes;
+    }
+    engine::Vec2 onLand(engine::Vec2 window) const { return battle->battleMap->getLand().toLocal(window); }
 };
 
 TEST_F(LootTest, AMonsterSpraysSinglePiecesThatCollectThemselves) {
@@ -67,6 +89,72 @@ TEST_F(LootTest, GoldRainScoresWhenCaughtAndIsLostOnLanding) {
     EXPECT_EQ(stepUntil([&] { return battle->dropVec.empty(); }), 41);
     EXPECT_EQ(battle->score, 30);
     EXPECT_EQ(pickedUp(1), 0);
+}
+
+TEST_F(LootTest, ADropsNameKeepsUnderTheHudAndGoesWhenTheDropFliesToItsCounter) {
+    start();
+    const float floor = battle->battleUI->topRowFloor();
+    ASSERT_LT(floor, engine::windowSize().height) << "the fixture's HUD has buttons at the top";
+    const auto nameOf = [](const DropBase& drop) {
+        for (const auto& child : drop.children()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get())) return label;
+        }
+        return static_cast<engine::Label*>(nullptr);
+    };
+    // Loot that waits to be touched: under the HUD, up among it, and where the hero stands.
+    for (const float y : {floor - 150, floor + 40}) battle->creatDrop(item(5), 1, onLand({800, y}), false);
+    battle->creatDrop(item(5), 1, hero().position() + Vec2(0, 50), false);
+    step();
+    ASSERT_EQ(battle->dropVec.size(), 3u);
+    EXPECT_TRUE(nameOf(*battle->dropVec[0])->isShown());
+    EXPECT_FALSE(nameOf(*battle->dropVec[1])->isShown());
+    EXPECT_FALSE(nameOf(*battle->dropVec[2])->isShown()) << "on its way to the counter";
+    EXPECT_FALSE(battle->dropVec[2]->isRemoved());
+}
+
+TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindowsEdges) {
+    start();
+    const engine::Size window = engine::windowSize();
+    const float ceiling = battle->battleUI->topRowFloor();
+    constexpr float kRounding = 0.01f;
+    const auto expectApartAndInView = [&](int frames, std::size_t shown) {
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            const auto boxes = numbersDrawn();
+            ASSERT_EQ(boxes.size(), shown);
+            for (std::size_t a = 0; a < boxes.size(); ++a) {
+                const engine::Rect& box = boxes[a];
+                EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= window.width && box.maxY() <= ceiling + kRounding)
+                    << "number " << a << " past the window or over the HUD on frame " << frame;
+                // While a newer number pops up, the older ones are still on their way up from under it.
+                if (frame < 5) continue;
+                for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                    EXPECT_FALSE(box.intersects(boxes[b])) << "numbers " << a << " and " << b << " on frame " << frame;
+                }
+            }
+        }
+    };
+    // A blow to a pack: equal numbers on one spot, one of them critical; and numbers landing at the window's edges.
+    const std::vector<std::pair<engine::Vec2, bool>> hits{{{500, 120}, false}, {{500, 120}, false},
+                                                          {{500, 120}, true},  {{500, 120}, false},
+                                                          {{510, 110}, false}, {{window.width - 5, 300}, false},
+                                                          {{5, 320}, false},   {{300, window.height - 5}, false}};
+    for (const auto& [spot, crit] : hits) {
+        battle->creatHitNum(onLand(spot), -1234, crit);
+        const bool inside = spot.x > 200 && spot.x < window.width - 200 && spot.y < ceiling - 100;
+        if (inside) {
+            EXPECT_EQ(battle->battleMap->getLand().children().back()->position(), onLand(spot)) << "where it hit";
+        }
+    }
+    expectApartAndInView(30, hits.size());
+    step(10);
+
+    // More than fit under the HUD: the oldest give way.
+    for (int i = 0; i < 12; ++i) battle->creatHitNum(onLand({500, 120}), -1234, false);
+    const std::size_t fit = numbersDrawn().size();
+    EXPECT_LT(fit, 12u);
+    EXPECT_GT(fit, 4u);
+    expectApartAndInView(20, fit);
 }
 
 TEST_F(LootTest, DamageNumbersAreReusedAndThePoolsGoWithTheBattle) {

@@ -42,6 +42,26 @@ TEST_F(WorldTest, TheBoundsThrowBackOnlyWhatIsFastAndBrakingNeverReverses) {
     EXPECT_EQ(monster->position().x, 30 + 7 + 4 + 1);
 }
 
+TEST_F(WorldTest, TheSideBoundsHoldAFigureWiderThanItsBodyWhollyInside) {
+    addRecords("Person", R"(<Person ID="3" filePath="body.csb" bodySize="-30,0,60,100" figureWidth="160"/>
+                            <Person ID="4" filePath="body.csb" bodySize="-30,0,60,100" figureWidth="40"/>)");
+    addRecords("Monster", R"(<Monster ID="30" personID="3" monsterType="5" attrMap="hp:100"/>
+                             <Monster ID="31" personID="3" monsterType="5" attrMap="hp:100" scale="1.5"/>
+                             <Monster ID="32" personID="4" monsterType="5" attrMap="hp:100"/>)");
+    start();
+    battle->battleMap->setWaveRect({500, 0, 2000, 640});
+    // How far from a bound the fighter's position stays: half its figure as drawn, or half its body if that is wider.
+    for (const auto& [monsterId, reach] : {std::pair{30, 80.f}, {31, 120.f}, {32, 30.f}}) {
+        const auto monster = spawn(monsterId, 1500);
+        for (const auto& [from, held] : {std::pair{400.f, 500 + reach}, {2600.f, 2500 - reach}}) {
+            monster->setX(from);
+            step();
+            EXPECT_EQ(monster->position().x, held) << monsterId;
+            EXPECT_TRUE(monster->hitBounds);
+        }
+    }
+}
+
 TEST_F(WorldTest, ABoxStopsARunnerUnlessItsKindPassesThrough) {
     obstacles = R"(<Obstacles ID="1" rect="300,100,50,200" monsterType="5"/>)";
     start();

@@ -14,6 +14,7 @@
 
 #include "battle/fighters/RoleSprite.h"
 #include "battle/scenes/BattleSceneBase.h"
+#include "battle/world/BattleMap.h"
 #include "drive/Looking.h"
 #include "drive/Nodes.h"
 #include "engine/scene/ColorLayer.h"
@@ -55,10 +56,6 @@ constexpr std::array kExceptions{
     // is held to every rule.
     Exception{"", "SceneLayerTop/", "", "the older tips of a burst, lifted by the newer ones", isRisenTip},
     Exception{"", "", "SceneLayerTop/", "the older tips of a burst, lifted by the newer ones", isRisenTip},
-    // pending: owned by battlefx. The hero runs past the edge at a wave's bound; damage numbers and drop labels
-    // land on one another.
-    Exception{"", "fighter ", "", "pending: owned by battlefx: a fighter at a wave's bound"},
-    Exception{"", "battle/land ", "battle/land ", "pending: owned by battlefx: damage numbers and drop labels"},
 };
 
 // Overlaps thinner than this are letters that merely touch.
@@ -273,14 +270,27 @@ std::vector<Finding> findFighters() {
     if (battle->nowRole) fighters.push_back(battle->nowRole);
     for (const auto& monster : battle->monsterVec) fighters.push_back(monster.get());
     for (const auto& pet : battle->petVec) fighters.push_back(pet.get());
+    // Away from the wave's bounds a fighter may well stand half in view, on its way in; where the camera has come to
+    // a bound, the whole of every fighter must be inside.
     const Rect window = Rect::of({}, windowSize());
+    const Node& land = battle->battleMap->getLand();
+    const Rect& bounds = battle->battleMap->waveRect();
+    const bool leftIsBound = land.toLocal({0, 0}).x <= bounds.minX() + kSlack;
+    const bool rightIsBound = land.toLocal({window.width, 0}).x >= bounds.maxX() - kSlack;
     for (const PersonBase* fighter : fighters) {
         const Node* body = fighter->find("behitRectNode");
         if (!body || !fighter->isShown()) continue;
-        const Rect box = body->worldBox();
-        if (isWithin(box, window)) continue;
+        // What can be hit, and as wide as the figure is drawn.
+        Rect box = body->worldBox();
+        const float feet = fighter->toWorld({0, 0}).x;
+        const float reach = fighter->figureWidth / 2 * land.toWorldTransform().xAxis.x;
+        box.x = std::min(box.x, feet - reach);
+        box.width = std::max(box.maxX(), feet + reach) - box.x;
+        const bool pastLeft = leftIsBound && box.minX() < window.minX() - kSlack;
+        const bool pastRight = rightIsBound && box.maxX() > window.maxX() + kSlack;
+        if (!pastLeft && !pastRight) continue;
         const std::string who = fmt::format("fighter {} {}", fighter->personID(), boxText(box));
-        findings.push_back({who, "", who + " stands past the window's edge"});
+        findings.push_back({who, "", who + " stands past the window's edge at the wave's bound"});
     }
     return findings;
 }

@@ -55,6 +55,7 @@ bool PersonBase::setPersonID(int personID, KUnitType kind, KCampType side, Battl
     elasticityDown = person->elasticityDown;
     gravity = -person->gravity;
     setNodeInfo(person->bodySize, position(), battle);
+    figureWidth = person->figureWidth * drawScale_;
 
     buildLayers();
     forcedActionStandy();

@@ -128,6 +128,19 @@ const BattleUI::SkillSlot& BattleUI::slotOf(int skill) const {
     return *std::ranges::find(slots_, skill, &SkillSlot::skill);
 }
 
+float BattleUI::topRowFloor() const {
+    const float middle = windowSize().height / 2;
+    float floor = windowSize().height;
+    if (!layoutNode) return floor;
+    layoutNode->forEachDescendant([&](Node& node) {
+        const Rect box = node.worldBox();
+        if (!box.empty() && box.minY() > middle && node.isShown() && node.opacity() > 0) {
+            floor = std::min(floor, box.minY());
+        }
+    });
+    return floor;
+}
+
 Node* BattleUI::findControl(std::string_view name) const {
     return findBelowChildren(*this, name);
 }

@@ -57,6 +57,9 @@ public:
 
     // A node of the layout for the course to point at.
     Node* findControl(std::string_view name) const;
+    // The lowest edge, in window points, of what the HUD shows in the top half of the window: the portraits, the
+    // clock and counters, the boss's bar and the buttons there. Words floating over the map stay below it.
+    float topRowFloor() const;
 
     Node* layoutNode = nullptr;
     HRocker* rocker = nullptr;

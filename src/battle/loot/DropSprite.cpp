@@ -4,6 +4,7 @@
 
 #include "battle/BattleUtil.h"
 #include "battle/hud/BattleProgress.h"
+#include "battle/hud/BattleUI.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "config/ItemIds.h"
 #include "config/tables/ItemConfig.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float kFlightSpeed = 1100;  // points a second
 constexpr float kArrivalDistance = 20;
+// The name floats over the map with no backing, so its outline is bolder than a panel's.
+constexpr float kNameOutline = 3;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ void DropSprite::showName() {
     if (item().ID == kGoldItem) return;
     if (!name_) {
         name_ = &add<Label>("", 23.0f);
-        name_->setOutline(kBlack, 1);
+        name_->setOutline(kBlack, kNameOutline);
     }
     name_->setY(icon_->size().height - 25);
     name_->setColor(item().qualityColor());
@@ -62,6 +65,13 @@ void DropSprite::update(float dt) {
     }
     if (bouncing_) bounce(dt);
     if (atRest_ || (pickable_ && touchesHero())) collect();
+    keepNameUnderHud();
+}
+
+void DropSprite::keepNameUnderHud() {
+    if (!name_ || item().ID == kGoldItem) return;
+    // Once collected the drop is on its way to the HUD's counters, and its name would pass over them.
+    name_->setVisible(!collected_ && name_->worldBox().maxY() < battle().battleUI->topRowFloor());
 }
 
 void DropSprite::bounce(float dt) {

@@ -23,6 +23,8 @@ private:
     void bounce(float dt);
     void collect();
     void flyToCounter(float dt);
+    // Hides the name where it would cover the HUD.
+    void keepNameUnderHud();
 
     engine::Label* name_ = nullptr;
     bool pickable_ = false;

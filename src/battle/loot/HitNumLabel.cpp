@@ -1,13 +1,29 @@
 #include "battle/loot/HitNumLabel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/BattleUtil.h"
 #include "config/tables/ResourcesConfig.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Digits.h"
 
 using namespace engine;
 
 namespace pelmora {
+
+namespace {
+
+constexpr float kCritScale = 1.25f;
+constexpr float kPopScale = 1.6f;  // a share of the settled size, at the first moment
+constexpr float kPopTime = 0.12f;
+constexpr float kRiseSpeed = 60;  // points a second
+constexpr float kLiftRate = 25;   // a second: most of the room is made within a tenth of one
+constexpr float kFadeFrom = 0.6f;
+constexpr float kLife = 0.9f;
+
+}  // namespace
 
 bool HitNumLabel::init() {
     digits_ = &addNumberDigits(*this, resource("cpp_num"));
@@ -16,13 +32,74 @@ bool HitNumLabel::init() {
     return true;
 }
 
-void HitNumLabel::showLabel(Vec2 position, int value, bool crit, std::function<void()> finished) {
-    setPosition(position);
-    setScale(1);
+void HitNumLabel::showLabel(Vec2 position, int value, bool crit, float ceiling, std::function<void()> finished) {
+    spot_ = position;
+    ceiling_ = ceiling;
+    age_ = lift_ = wantedLift_ = 0;
+    settledScale_ = crit ? kCritScale : 1;
+    finished_ = std::move(finished);
+    setVisible(true);
     critSign_->setVisible(crit);
     minusSign_->setVisible(!crit);
     digits_->setText(std::to_string(-value));
-    run(act::sequence(popAndDrift(), act::call(std::move(finished))));
+    setUpdating(true);
+    place();
+    // One that lands high starts low enough to rise its whole way under the ceiling.
+    spot_.y -= std::max(0.0f, roomTaken().maxY() + kRiseSpeed * kLife - ceilingHere());
+    place();
+}
+
+void HitNumLabel::update(float dt) {
+    age_ += dt;
+    lift_ += (wantedLift_ - lift_) * std::min(1.0f, kLiftRate * dt);
+    if (age_ < kLife) {
+        place();
+        return;
+    }
+    setUpdating(false);
+    if (const auto finished = std::exchange(finished_, nullptr)) finished();
+}
+
+Rect HitNumLabel::roomTaken() const {
+    return boxAt(age_ < kPopTime ? settledScale_ * kPopScale : settledScale_, wantedLift_);
+}
+
+bool HitNumLabel::riseAbove(float floor) {
+    wantedLift_ += std::max(0.0f, floor - roomTaken().minY());
+    const bool fits = fitsUnderCeiling();
+    if (!fits) setVisible(false);
+    return fits;
+}
+
+void HitNumLabel::place() {
+    const float growth = std::clamp(age_ / kPopTime, 0.0f, 1.0f);
+    const float scale = settledScale_ * (kPopScale + (1 - kPopScale) * growth);
+    setScale(scale);
+    setOpacity(age_ < kFadeFrom ? 255 : static_cast<int>(255 * (kLife - age_) / (kLife - kFadeFrom)));
+    setPosition(spot_ + Vec2(0, kRiseSpeed * age_ + lift_));
+
+    // Nudged back inside the window where it would stick out at a wave's bound.
+    if (!parent()) return;
+    const Rect view = parent()->toWorldTransform().inverse().apply(Rect::of({}, windowSize()));
+    const Rect box = boxAt(scale, lift_);
+    if (box.minX() < view.minX()) setX(position().x + view.minX() - box.minX());
+    if (box.maxX() > view.maxX()) setX(position().x + view.maxX() - box.maxX());
+}
+
+float HitNumLabel::ceilingHere() const {
+    return parent() ? parent()->toLocal({0, ceiling_}).y : ceiling_;
+}
+
+bool HitNumLabel::fitsUnderCeiling() const {
+    return roomTaken().maxY() + kRiseSpeed * (kLife - age_) <= ceilingHere();
+}
+
+Rect HitNumLabel::boxAt(float scale, float lift) const {
+    const Node& sign = critSign_->visible() ? *critSign_ : *minusSign_;
+    const float height = std::max(digits_->size().height, sign.size().height) * scale;
+    const float left = sign.size().width * scale;
+    const Vec2 at = position() + Vec2(0, lift - lift_);
+    return {at.x - left, at.y - height / 2, left + digits_->size().width * scale, height};
 }
 
 }  // namespace pelmora

@@ -249,6 +249,8 @@ protected:
 
 private:
     Node& land() const;
+    // Lifts the numbers shown so far off a new one.
+    void makeRoomFor(const HitNumLabel& newest);
     void buildMap();
     void buildTeam();
     void buildHud();
@@ -283,7 +285,8 @@ private:
     float slowNum_ = 1;
     float slowTime_ = 0;  // seconds
     int hitNum_ = 0;
-    float hitNumTime_ = 0;  // frames until the combo counter hides
+    float hitNumTime_ = 0;                    // frames until the combo counter hides
+    std::vector<HitNumLabel*> shownHitNums_;  // the damage numbers on the map, oldest first
     Node* attackNumNode_ = nullptr;
     engine::Digits* comboNumText_ = nullptr;
     engine::Text* comboUnitText_ = nullptr;  // "hit" or "hits"

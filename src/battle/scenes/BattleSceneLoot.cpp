@@ -1,5 +1,9 @@
 // Loot, debris and damage numbers, all of which come from pools and go back to them.
+#include <algorithm>
+#include <iterator>
+
 #include "battle/hud/BattleProgress.h"
+#include "battle/hud/BattleUI.h"
 #include "battle/loot/DebrisSprite.h"
 #include "battle/loot/DropSprite.h"
 #include "battle/loot/DropSpriteDown.h"
@@ -17,6 +21,7 @@ namespace {
 
 constexpr int kDropZ = 8;
 constexpr int kHitNumberZ = 11;
+constexpr float kHitNumberGap = 2;
 constexpr int kCoinsInBurst = 5;
 constexpr float kSmallDropScale = 0.5f;
 
@@ -100,7 +105,34 @@ void BattleSceneBase::removeDebris() {
 void BattleSceneBase::creatHitNum(Vec2 position, int value, bool crit) {
     const auto label = hitNumLabelPool.take();
     land().addChild(label, kHitNumberZ);
-    label->showLabel(position, value, crit, [this, shown = label.get()] { hitNumLabelPool.keep(refTo(shown)); });
+    label->showLabel(position, value, crit, battleUI->topRowFloor(), [this, shown = label.get()] {
+        std::erase(shownHitNums_, shown);
+        hitNumLabelPool.keep(refTo(shown));
+    });
+    makeRoomFor(*label);
+    shownHitNums_.push_back(label.get());
+}
+
+void BattleSceneBase::makeRoomFor(const HitNumLabel& newest) {
+    // From the lowest up, each number that the ones placed so far would cover is lifted clear of them all, or gives
+    // way where there is no more room under the HUD.
+    std::vector<HitNumLabel*> shown;
+    std::ranges::copy_if(shownHitNums_, std::back_inserter(shown),
+                         [](const HitNumLabel* label) { return label->visible(); });
+    std::ranges::sort(shown, {}, [](const HitNumLabel* label) { return label->roomTaken().minY(); });
+    std::vector<Rect> taken{newest.roomTaken()};
+    for (HitNumLabel* label : shown) {
+        Rect room = label->roomTaken();
+        for (bool lifted = true; lifted;) {
+            lifted = false;
+            for (const Rect& other : taken) {
+                if (!room.intersects(other)) continue;
+                room.y = other.maxY() + kHitNumberGap;
+                lifted = true;
+            }
+        }
+        if (label->riseAbove(room.minY())) taken.push_back(room);
+    }
 }
 
 }  // namespace pelmora

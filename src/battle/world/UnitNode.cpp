@@ -46,9 +46,13 @@ void UnitNode::updatePos(float) {
 
 Vec2 UnitNode::keepInside(const Rect& bounds, Vec2 corner) {
     const Vec2 wanted = corner;
-    const Vec2 farthest{bounds.maxX() - bodyRect.width, bounds.maxY() - bodyRect.height};
-    if (corner.x < bounds.minX()) {
-        corner.x = bounds.minX();
+    // How far the drawn figure reaches past the body on the left and on the right.
+    const float overhangLeft = std::max(0.0f, bodyRect.minX() + figureWidth / 2);
+    const float overhangRight = std::max(0.0f, figureWidth / 2 - bodyRect.maxX());
+    const float nearestX = bounds.minX() + overhangLeft;
+    const Vec2 farthest{bounds.maxX() - bodyRect.width - overhangRight, bounds.maxY() - bodyRect.height};
+    if (corner.x < nearestX) {
+        corner.x = nearestX;
         if (speed.x < -elasticitySide.y) speed.x = -speed.x * elasticitySide.x;
     } else if (corner.x > farthest.x) {
         corner.x = farthest.x;

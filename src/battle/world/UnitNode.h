@@ -35,6 +35,9 @@ public:
     engine::Vec2 lastPos{0, 0};
     engine::Vec2 speed{0, 0};
     engine::Rect bodyRect{-50, 0, 100, 100};  // from the node's position
+    // A drawn figure wider than the body, centred on the node's position: the wave's side bounds hold all of it, so
+    // that a fighter standing against a bound is still wholly in view. 0 for no more than the body.
+    float figureWidth = 0;
     engine::Vec2 nextPos{0, 0};
     engine::Vec2 speedAdd{0, 0};  // acceleration
     // Bounces: the share of the speed that is kept, and the speed that must be passed to bounce at all.

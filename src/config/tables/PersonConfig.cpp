@@ -79,6 +79,7 @@ Person_t readPerson(const XmlElement& element) {
     element.read("filePath_standy", person.filePath_standy);
     element.read("filePath_parts", person.filePath_parts);
     readWith(element, "bodySize", person.bodySize, ToolUtil::StringToRect);
+    element.read("figureWidth", person.figureWidth);
     readWith(element, "runSpeed", person.runSpeed, parseRate);
     readWith(element, "jumpSpeed", person.jumpSpeed, parseJumpSpeed);
     element.read("dieMusic", person.dieMusic);

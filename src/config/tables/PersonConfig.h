@@ -56,6 +56,9 @@ struct Person_t {
     std::string filePath_standy;  // of the standing figure
     std::string filePath_parts;   // of the weapon layer
     engine::Rect bodySize{-50, 0, 100, 100};
+    // How wide the drawn figure is at most, standing, running or hit, about the fighter's position and before the
+    // fighter's scale; 0 when it is no wider than the body. The wave's bounds hold the whole figure in view.
+    float figureWidth = 0;
     float runSpeed = 0;
     float jumpSpeed = 0;
     std::string dieMusic;
