@@ -19,6 +19,10 @@ constexpr int kBestQuality = 4;
 constexpr int kLightTag = 60000;
 constexpr int kPictureZ = 2;
 constexpr int kLabelZ = 3;
+// Icons are mostly shown at 0.75 to 0.9 of their size, so the count is drawn large enough to stay at 18 points or
+// more there, with an outline thick enough to read over a bright picture.
+constexpr int kLabelSize = 24;
+constexpr int kLabelOutline = 2;
 constexpr int kSelectionZ = 20;
 constexpr int kArrowZ = 100;
 constexpr int kEffectZ = 1000;
@@ -83,11 +87,11 @@ void ItemIcon::refreshLabel() {
     }
     if (!label_ && text.empty()) return;
     if (!label_) {
-        label_ = addAtCentre(*this, make<Text>("", 20), kLabelZ);
+        label_ = addAtCentre(*this, make<Text>("", kLabelSize), kLabelZ);
         label_->setName("label");
         label_->setAnchor({1, 0});
         label_->setPosition({size().width - 5, 2});
-        label_->setOutline(kBlack, 1);
+        label_->setOutline(kBlack, kLabelOutline);
     }
     label_->setColor(isEquipment() ? kGreen : kWhite);
     label_->setText(std::move(text));
