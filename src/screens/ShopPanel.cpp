@@ -1,6 +1,7 @@
 #include "screens/ShopPanel.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 #include "config/Notices.h"
 #include "config/tables/AchievementConfig.h"
@@ -126,7 +127,23 @@ void ShopPanel::setTable(const ShopItemConfig_t& category) {
         if (item) showOffer(rowAt(shown++), offer, *item);
     }
     rows_->layOut();
+    centreShortRow();
     refresh();
+}
+
+// A category with fewer offers than the shelf holds stands in the middle of it, not against its left end with a bare
+// stretch beside it.
+void ShopPanel::centreShortRow() {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const auto& row : rows_->items()) {
+        if (!row->visible()) continue;
+        left = std::min(left, row->box().minX());
+        right = std::max(right, row->box().maxX());
+    }
+    const float spare = rows_->size().width - (right - left);
+    if (left > right || spare <= 0) return;
+    for (const auto& row : rows_->items()) row->setPosition(row->position() + Vec2{spare / 2 - left, 0});
 }
 
 Node& ShopPanel::rowAt(std::size_t index) {

@@ -33,6 +33,7 @@ protected:
 private:
     void callback_btnTable(const engine::Node& tab);
     void showSelectedTab();
+    void centreShortRow();
     engine::Node& rowAt(std::size_t index);
 
     const char* tabEvent_;
