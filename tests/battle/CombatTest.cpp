@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "BattleFixture.h"
+#include "battle/hud/BattleHPBar.h"
 #include "battle/loot/DropBase.h"
 
 namespace pelmora::test {
@@ -212,6 +213,35 @@ TEST_F(CombatTest, ABuffKeepsTheStrongerAndTheLongerUnlessItsSignChanges) {
         EXPECT_EQ(hero().buffs().at(Attr::def).value.getInt(), keptValue);
         EXPECT_EQ(hero().buffs().at(Attr::def).time, keptSeconds);
     }
+}
+
+// Whether the fighter's health bar is drawn.
+bool showsBar(PersonBase& fighter) {
+    bool shown = false;
+    fighter.forEachDescendant([&](engine::Node& node) {
+        if (dynamic_cast<BattleHPBar*>(&node)) shown = node.isShown();
+    });
+    return shown;
+}
+
+// An empty bar left over a fallen body floats in the air like a stray dark line.
+TEST_F(CombatTest, AHealthBarGoesWithTheLastOfTheHealthAndComesBackWithARevival) {
+    start();
+    const auto grunt = spawn(kGrunt, 260), tree = spawn(kMoneyTree, 400);
+    grunt->changeHP(-1, false);
+    EXPECT_TRUE(showsBar(*grunt));
+    grunt->changeHP(-grunt->health(), false);
+    EXPECT_FALSE(showsBar(*grunt));
+
+    hero().addHP(-hero().health());
+    EXPECT_FALSE(showsBar(hero()));
+    battle->hpZeroReborn();
+    EXPECT_GT(hero().health(), 0);
+    EXPECT_TRUE(showsBar(hero()));
+
+    // The money tree shows no bar at all, wounded or not.
+    tree->changeHP(-1, false);
+    EXPECT_FALSE(showsBar(*tree));
 }
 
 TEST_F(CombatTest, TheTutorialsHeroCannotDie) {

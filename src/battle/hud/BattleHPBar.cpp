@@ -25,6 +25,15 @@ bool BattleHPBar::init() {
 
 void BattleHPBar::setHP(int health) {
     if (maximum_ > 0) bar_->setPercent(static_cast<float>(percentOf(health, maximum_)));
+    // An empty bar over a fallen body reads as a stray dark bar in the air; it comes back with a revived hero. A bar
+    // that its fighter hides for good (the money tree's) stays hidden.
+    if (health <= 0 && visible()) {
+        setVisible(false);
+        hiddenAtZero_ = true;
+    } else if (health > 0 && hiddenAtZero_) {
+        setVisible(true);
+        hiddenAtZero_ = false;
+    }
 }
 
 void BattleHPBar::setBuff(const BuffMap& buffs) {

@@ -26,6 +26,7 @@ private:
     Node* layout_ = nullptr;
     engine::LoadingBar* bar_ = nullptr;
     std::vector<Node*> shownIcons_;
+    bool hiddenAtZero_ = false;
 };
 
 }  // namespace pelmora

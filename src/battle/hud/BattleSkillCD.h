@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 class RadialProgress;
 }  // namespace engine
@@ -26,6 +27,7 @@ private:
     engine::Button* button_ = nullptr;
     engine::RadialProgress* shade_ = nullptr;
     engine::Label* seconds_ = nullptr;
+    engine::Image* plate_ = nullptr;
     bool cooling_ = false;
     bool allowed_ = true;
 };
