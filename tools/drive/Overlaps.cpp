@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "battle/fighters/RoleSprite.h"
+#include "battle/loot/HitNumLabel.h"
 #include "battle/scenes/BattleSceneBase.h"
 #include "battle/world/BattleMap.h"
 #include "drive/Looking.h"
@@ -39,6 +40,14 @@ bool isRisenTip(const Node* node) {
     return false;
 }
 
+// Whether a text is a damage number that is still popping in or sliding up to make room for a newer one.
+bool isSettlingNumber(const Node* node) {
+    for (const Node* at = node; at; at = at->parent()) {
+        if (const auto* number = dynamic_cast<const HitNumLabel*>(at)) return number->isSettling();
+    }
+    return false;
+}
+
 // What is allowed to break the rules, and why. A finding is let pass when its screen's name starts with `screen`, the
 // offenders' descriptions hold `first` and `second` (an empty one matches anything) and, when there is one, `holds`
 // says so of one of the offenders.
@@ -56,6 +65,9 @@ constexpr std::array kExceptions{
     // is held to every rule.
     Exception{"", "SceneLayerTop/", "", "the older tips of a burst, lifted by the newer ones", isRisenTip},
     Exception{"", "", "SceneLayerTop/", "the older tips of a burst, lifted by the newer ones", isRisenTip},
+    // Damage numbers that land together stand in a column, the older lifted clear of the newer; for the tenth of a
+    // second in which one pops in or slides up, it may touch its neighbour.
+    Exception{"", "battle/land ", "battle/land ", "damage numbers making room for a newer one", isSettlingNumber},
 };
 
 // Overlaps thinner than this are letters that merely touch.

@@ -1,5 +1,6 @@
 #include "battle/loot/DropSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleUtil.h"
@@ -10,6 +11,7 @@
 #include "config/tables/ItemConfig.h"
 #include "config/tables/LanguageConfig.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Label.h"
 
 using namespace engine;
@@ -65,13 +67,21 @@ void DropSprite::update(float dt) {
     }
     if (bouncing_) bounce(dt);
     if (atRest_ || (pickable_ && touchesHero())) collect();
-    keepNameUnderHud();
+    placeName();
 }
 
-void DropSprite::keepNameUnderHud() {
+void DropSprite::placeName() {
     if (!name_ || item().ID == kGoldItem) return;
+    // A drop that bounces off near the window's edge keeps its name in view, slid along above it.
+    name_->setX(0);
+    const Rect box = name_->toWorldTransform().apply(name_->inkBox());
+    const float window = windowSize().width;
+    const float slide = box.minX() < 0 ? -box.minX() : std::min(0.0f, window - box.maxX());
+    if (slide != 0) name_->setX(toLocal(toWorld(name_->position()) + Vec2(slide, 0)).x);
     // Once collected the drop is on its way to the HUD's counters, and its name would pass over them.
-    name_->setVisible(!collected_ && name_->worldBox().maxY() < battle().battleUI->topRowFloor());
+    const Rect shown = name_->worldBox();
+    name_->setVisible(!collected_ && shown.maxY() < battle().battleUI->topRowFloor() &&
+                      !battle().coversWordsBefore(shown, *this));
 }
 
 void DropSprite::bounce(float dt) {

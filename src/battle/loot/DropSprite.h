@@ -3,10 +3,7 @@
 #pragma once
 
 #include "battle/loot/DropBase.h"
-
-namespace engine {
-class Label;
-}
+#include "engine/ui/Label.h"
 
 namespace pelmora {
 
@@ -14,6 +11,8 @@ class DropSprite : public DropBase {
 public:
     void setItem(const ItemConfig_t& item, int count, BattleSceneBase* battle, bool bounce);
     void update(float dt) override;
+    // The item's name above the drop, while it shows.
+    const engine::Label* shownName() const { return name_ && name_->visible() ? name_ : nullptr; }
     void pickUP();
     void stopRotate();
 
@@ -23,8 +22,9 @@ private:
     void bounce(float dt);
     void collect();
     void flyToCounter(float dt);
-    // Hides the name where it would cover the HUD.
-    void keepNameUnderHud();
+    // Keeps the name inside the window, and hides it where it would cover the HUD, or where a damage number or an
+    // earlier drop's name is.
+    void placeName();
 
     engine::Label* name_ = nullptr;
     bool pickable_ = false;

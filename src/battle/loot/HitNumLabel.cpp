@@ -1,6 +1,7 @@
 #include "battle/loot/HitNumLabel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "battle/BattleUtil.h"
@@ -69,6 +70,11 @@ bool HitNumLabel::riseAbove(float floor) {
     const bool fits = fitsUnderCeiling();
     if (!fits) setVisible(false);
     return fits;
+}
+
+bool HitNumLabel::isSettling() const {
+    constexpr float kSettled = 0.5f;
+    return age_ < kPopTime || std::abs(wantedLift_ - lift_) > kSettled;
 }
 
 void HitNumLabel::place() {

@@ -27,6 +27,8 @@ public:
     // Lifts it, over a moment, so that its bottom clears `floor` in the parent's space. False when its rise would
     // then take it above the ceiling: it is hidden for the rest of its time, the oldest news making way for the newest.
     bool riseAbove(float floor);
+    // Whether it is still popping in or sliding up to make room, when it may touch a neighbour for a moment.
+    bool isSettling() const;
 
 private:
     // Places it for its age, kept inside the window.

@@ -169,6 +169,8 @@ public:
     void addDropToVecAndLand(const engine::Ref<DropBase>& drop);
     void creatDebris(const std::string& frameName, engine::Vec2 position);
     void creatHitNum(engine::Vec2 position, int value, bool crit);
+    // Whether a damage number, or the name of a drop that came before `drop`, covers that box, in window points.
+    bool coversWordsBefore(const engine::Rect& box, const DropBase& drop) const;
     // Adds to what has been picked up. Once the battle has paid out, it goes into the bag at once.
     void pickUp(int itemId, int count);
 

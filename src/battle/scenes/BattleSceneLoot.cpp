@@ -12,6 +12,7 @@
 #include "battle/scenes/BattleSceneBase.h"
 #include "config/tables/DropConfig.h"
 #include "config/tables/ItemConfig.h"
+#include "engine/ui/Label.h"
 
 using namespace engine;
 
@@ -111,6 +112,22 @@ void BattleSceneBase::creatHitNum(Vec2 position, int value, bool crit) {
     });
     makeRoomFor(*label);
     shownHitNums_.push_back(label.get());
+}
+
+bool BattleSceneBase::coversWordsBefore(const Rect& box, const DropBase& drop) const {
+    const bool underNumber = std::ranges::any_of(shownHitNums_, [&](const HitNumLabel* label) {
+        return label->visible() && label->parent() &&
+               label->parent()->toWorldTransform().apply(label->roomTaken()).intersects(box);
+    });
+    if (underNumber) return true;
+    for (const Ref<DropBase>& earlier : dropVec) {
+        if (earlier.get() == &drop) return false;
+        const auto* sprite = dynamic_cast<const DropSprite*>(earlier.get());
+        if (const Label* name = sprite ? sprite->shownName() : nullptr) {
+            if (name->toWorldTransform().apply(name->inkBox()).intersects(box)) return true;
+        }
+    }
+    return false;
 }
 
 void BattleSceneBase::makeRoomFor(const HitNumLabel& newest) {
