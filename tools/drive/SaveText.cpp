@@ -15,6 +15,7 @@
 #include "db/storage/CipherVfs.h"
 #include "db/storage/DataUtil.h"
 #include "db/storage/LocalDBConfig.h"
+#include "db/storage/QueryRows.h"
 #include "drive/Driver.h"
 
 using namespace pelmora;
@@ -23,7 +24,6 @@ namespace drive {
 namespace {
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr int kBusyMillis = 5000;
 
@@ -41,29 +41,11 @@ Connection openSave() {
     return connection;
 }
 
-// Each row as its column names and cells, text as SQLite gives it.
-struct Table {
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> rows;
-};
+using Table = QueryRows;
 
 Table select(sqlite3* connection, const std::string& sql) {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
-        throw Error("{}: {}", sql, sqlite3_errmsg(connection));
-    const Statement statement(prepared, sqlite3_finalize);
     Table table;
-    const int width = sqlite3_column_count(prepared);
-    for (int i = 0; i < width; ++i) table.columns.emplace_back(sqlite3_column_name(prepared, i));
-    int status = SQLITE_OK;
-    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
-        auto& cells = table.rows.emplace_back();
-        for (int i = 0; i < width; ++i) {
-            const auto* cell = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
-            cells.emplace_back(cell ? cell : "");
-        }
-    }
-    if (status != SQLITE_DONE) throw Error("{}: {}", sql, sqlite3_errmsg(connection));
+    if (readRows(connection, sql, table) != SQLITE_OK) throw Error("{}: {}", sql, sqlite3_errmsg(connection));
     return table;
 }
 

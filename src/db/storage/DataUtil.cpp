@@ -3,12 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "config/BuildSettings.h"
 #include "config/DataFile.h"
 #include "db/storage/CipherVfs.h"
+#include "db/storage/QueryRows.h"
 #include "db/storage/SqlText.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -26,12 +26,7 @@ sqlite3* pDB = nullptr;
 int result = SQLITE_OK;
 std::string errMsg;
 
-struct Answer {
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> rows;
-
-    std::string firstCell() const { return rows.empty() ? std::string() : rows[0][0]; }
-};
+using Answer = QueryRows;
 
 bool succeeded(int status) {
     result = status;
@@ -61,21 +56,7 @@ void rollBackIfOpen() {
 // `result` tells whether it succeeded.
 Answer query(const std::string& sql) {
     Answer answer;
-    sqlite3_stmt* prepared = nullptr;
-    if (!succeeded(sqlite3_prepare_v2(pDB, sql.c_str(), -1, &prepared, nullptr))) return answer;
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-
-    const int width = sqlite3_column_count(prepared);
-    for (int i = 0; i < width; ++i) answer.columns.emplace_back(sqlite3_column_name(prepared, i));
-    int status = SQLITE_OK;
-    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
-        auto& cells = answer.rows.emplace_back();
-        for (int i = 0; i < width; ++i) {
-            const auto* cell = reinterpret_cast<const char*>(sqlite3_column_text(prepared, i));
-            cells.emplace_back(cell ? cell : "");
-        }
-    }
-    succeeded(status == SQLITE_DONE ? SQLITE_OK : status);
+    succeeded(readRows(pDB, sql, answer));
     return answer;
 }
 
