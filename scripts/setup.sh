@@ -22,7 +22,7 @@ play=(
     # baking sound
     abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-mp3
 )
-test=(libgtest-dev libgmock-dev libcpp-httplib-dev)
+test=(libgtest-dev libgmock-dev libcpp-httplib-dev ccache)
 ci=(clang-format git)
 
 case "${1:-play}" in
