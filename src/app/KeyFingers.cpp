@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "battle/hud/BattleMenu.h"
 #include "battle/hud/BattleRoleInfo.h"
 #include "battle/hud/BattleUI.h"
 #include "battle/hud/HRocker.h"
@@ -48,6 +49,13 @@ const Node* waitingHeroButton(const BattleSceneBase& battle) {
     return nullptr;
 }
 
+// The pause key pauses, and on the pause menu it lets the fight go on as the menu's own button would. The revive
+// menu asks for a choice, so the key leaves it alone.
+const Node* pauseKeyTarget(const BattleSceneBase& battle) {
+    if (const auto* menu = dynamic_cast<const BattleMenu*>(battle.openedMenu())) return menu->find(BattleMenu::kResume);
+    return battle.battleUI->stopBtn;
+}
+
 const Node* nodeOf(Control control, const BattleSceneBase& battle) {
     const BattleUI& controls = *battle.battleUI;
     switch (control) {
@@ -69,7 +77,7 @@ const Node* nodeOf(Control control, const BattleSceneBase& battle) {
         case Control::SwitchHero:
             return waitingHeroButton(battle);
         case Control::Pause:
-            return controls.stopBtn;
+            return pauseKeyTarget(battle);
     }
     return nullptr;
 }

@@ -1,5 +1,5 @@
 // A mouse is one finger and a battle needs two, so keys act as further fingers on its controls. They are ordinary
-// touches: whatever covers or locks a control stops them too.
+// touches: whatever covers or locks a control stops them too. The pause key also lets a paused fight go on.
 #pragma once
 
 #include <map>

@@ -91,7 +91,7 @@ TEST_F(ControlsTest, TheJoystickFollowsTheFirstFingerOnly) {
     release(centre - Vec2(60, 0), 4);
 }
 
-TEST_F(ControlsTest, KeysReachTheSkillsTheOtherHeroAndThePauseButNotThroughAMenu) {
+TEST_F(ControlsTest, KeysReachTheSkillsTheOtherHeroAndThePauseButNotThroughAMenuAndTheKeyOfPauseResumes) {
     deploySecondHero();
     start();
     for (const int expected : {2, 1}) {
@@ -112,6 +112,13 @@ TEST_F(ControlsTest, KeysReachTheSkillsTheOtherHeroAndThePauseButNotThroughAMenu
     ASSERT_TRUE(isMenuOpen());
     hold("J", 10);
     EXPECT_EQ(hero().action(), ACTION_STANDY);
+    step(20);
+    hold("Escape", 1);
+    EXPECT_FALSE(isMenuOpen()) << "the key lets the fight go on";
+    EXPECT_EQ(battle->battleState, BATTLE_FIGHTING);
+    step(20);
+    hold("Escape", 1);
+    EXPECT_TRUE(isMenuOpen()) << "and pauses it again";
 }
 
 TEST_F(ControlsTest, TheCourseAllowsOneControlAtATime) {

@@ -6,10 +6,6 @@ using namespace engine;
 
 namespace pelmora {
 
-namespace {
-enum ButtonTag { kRestart = 3, kQuit = 4, kResume = 5 };
-}
-
 BattleMenu::BattleMenu(BattleSceneBase& battle)
     : UIBase(PanelId::BattleMenu, "UINode/Battle/menu/BattleMenu.csb"), battle_(battle) {}
 

@@ -9,6 +9,8 @@ class BattleSceneBase;
 
 class BattleMenu : public UIBase {
 public:
+    enum ButtonTag { kRestart = 3, kQuit = 4, kResume = 5 };
+
     static engine::Ref<BattleMenu> create(BattleSceneBase& battle) { return engine::make<BattleMenu>(battle); }
     explicit BattleMenu(BattleSceneBase& battle);
     bool init() override;

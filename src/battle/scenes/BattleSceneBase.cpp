@@ -245,7 +245,11 @@ void BattleSceneBase::closeMenu() {
 }
 
 bool BattleSceneBase::isMenuOpen() const {
-    return child(kMenuTag) != nullptr;
+    return openedMenu() != nullptr;
+}
+
+Node* BattleSceneBase::openedMenu() const {
+    return child(kMenuTag);
 }
 
 }  // namespace pelmora

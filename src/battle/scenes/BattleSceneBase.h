@@ -95,6 +95,8 @@ public:
     // The first two open and close the pause menu. None of them changes a battle that is over.
     void pauseBattle();
     void resumeBattle();
+    // The pause or revive menu while one is open, else null.
+    Node* openedMenu() const;
     void pauseVector();
     void resumeVector();
 
