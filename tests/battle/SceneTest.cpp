@@ -13,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Digits.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "shell/course/Context.h"
 
@@ -73,7 +74,14 @@ TEST_F(SceneTest, TheLoaderQueuesEachFileOnceAndSkipsWhatItCannotLoad) {
     int ends = 0;
     engine::stage().runScene(loader);
     loader->startLoad([&] { ++ends; });
-    EXPECT_GT(stepUntil([&] { return ends > 0; }), 50);
+    // The number beside the bar is the share the bar shows, so it reads 100 only when the bar is full.
+    const auto& bar = *loader->find<engine::LoadingBar>(std::string_view("perLoadBar"));
+    const auto& number = *loader->find<engine::Label>(std::string_view("perLoadTxt"));
+    EXPECT_GT(stepUntil([&] {
+                  EXPECT_EQ(number.text(), std::to_string(static_cast<int>(bar.percent())));
+                  return ends > 0;
+              }),
+              50);
     step(5);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(logged("updateLoad: error: no_dot") && logged("updateLoad: error: two.dots.png"));

@@ -41,7 +41,7 @@ bool BattlePreLoad::init() {
     perLoadBar_ = &layout.need<LoadingBar>("perLoadBar");
     perLoadTxt_ = &layout.need<Label>("perLoadTxt");
     marker_ = &layout.need(kMarkerTag);
-    perLoadBar_->setPercent(0);
+    showPercent();
     ToolUtil::EnableOutlineChildrens(layout);
     return true;
 }
@@ -78,13 +78,17 @@ void BattlePreLoad::update(float) {
     updateLoad();
 }
 
-// The text tells the truth, and the bar glides after it.
+// The bar glides after the share of files loaded, and the number beside it reads what the bar shows, rounded down,
+// so that it says 100 only once the bar is full.
 void BattlePreLoad::advanceBar() {
     const int target = loadTotal_ == 0 ? 100 : percentOf(loadTotal_ - static_cast<int>(loadVec_.size()), loadTotal_);
     const float glide = (static_cast<float>(target) - loadShown_) * 0.1f;
     loadShown_ = std::min(loadShown_ + (target < 100 ? std::min(glide, kFastestStep) : kFastestStep), 100.0f);
+    showPercent();
+}
 
-    perLoadTxt_->setText(std::to_string(target));
+void BattlePreLoad::showPercent() {
+    perLoadTxt_->setText(std::to_string(static_cast<int>(loadShown_)));
     perLoadBar_->setPercent(loadShown_);
     const float width = perLoadBar_->size().width;
     marker_->setX(perLoadBar_->position().x - width * 0.5f + width * loadShown_ / 100);

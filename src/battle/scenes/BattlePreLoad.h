@@ -29,6 +29,7 @@ public:
 private:
     void enqueue(const std::string& path);
     void advanceBar();
+    void showPercent();
     void updateLoad();
     void loadCallBack();
 
