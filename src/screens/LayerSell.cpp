@@ -135,8 +135,16 @@ std::vector<Row> LayerSell::tickedRows() const {
     return ticked;
 }
 
+// A sale of nothing does nothing, so its button is greyed.
 void LayerSell::showTotal() {
-    root().need<Text>(kTotalTag).setText(std::to_string(priceOf(tickedRows())));
+    const int total = priceOf(tickedRows());
+    root().need<Text>(kTotalTag).setText(std::to_string(total));
+    root().need<Button>(kSellTag).setEnabled(total > 0 && sell_);
+}
+
+void LayerSell::setSellCallback(SellCallback sell) {
+    sell_ = std::move(sell);
+    showTotal();
 }
 
 void LayerSell::buttonClick(Button& sender, TouchEvent) {

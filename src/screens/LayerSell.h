@@ -20,7 +20,7 @@ public:
     // Lists the rows that have a price, each ticked as the filter of its quality is. `fresh` clears the filters.
     void setItems(std::vector<Row> rows, bool fresh);
     // It does the selling, of each row's whole stack.
-    void setSellCallback(SellCallback sell) { sell_ = std::move(sell); }
+    void setSellCallback(SellCallback sell);
 
 private:
     engine::Node& cellAt(std::size_t index);

@@ -4,6 +4,7 @@
 
 #include "drive/Nodes.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Widget.h"
 
 namespace drive {
 using namespace engine;
@@ -46,6 +47,16 @@ void expect(Driver&, const Arguments& arguments) {
     if (onOneLine(*text) != arguments.rest(1)) throw Error("{} shows \"{}\"", path, onOneLine(*text));
 }
 
+void usable(Driver&, const Arguments& arguments) {
+    const std::string& path = arguments.word(0);
+    const auto* widget = dynamic_cast<Widget*>(findNode(path));
+    if (!widget) throw Error("{} is not a visible widget", path);
+    const std::string& wanted = arguments.word(1);
+    if (wanted != "yes" && wanted != "no") throw Error("say yes or no, not {}", wanted);
+    if (widget->isEnabled() != (wanted == "yes"))
+        throw Error("{} is {}", path, widget->isEnabled() ? "usable" : "greyed");
+}
+
 void shot(Driver& driver, const Arguments& arguments) {
     check(driver.host().drawStage());
     saveLastFrame(driver, arguments.rest(0));
@@ -59,6 +70,7 @@ const Commands commands{
     {"wait PATH [N]", "steps until the node is visible; fails after N frames (2000)", wait},
     {"gone PATH [N]", "steps until it is not; fails after N frames (2000)", gone},
     {"expect PATH [TEXT...]", "fails unless the widget shows that text", expect},
+    {"usable PATH YES", "fails unless the widget is usable (yes) or greyed (no)", usable},
     {"shot FILE...", "writes a PNG", shot},
     {"tree", "prints the visible nodes: name, tag, box, text", tree},
 };

@@ -110,6 +110,8 @@ void ItemDescTip::refreshTip() {
     root().need(kEquipmentPage).setVisible(equipment);
     equipment ? showEquipment() : showProps();
     root().need<Text>("txt_gold").setText(item_->sellGold.getString());
+    // A sale for nothing would only destroy the item, gear or not.
+    root().need<Button>(kSellButton).setEnabled(item_->sellGold.getInt() > 0);
     sources_.show(root().need(equipment ? kEquipmentPage : kPropsPage), *item_);
 }
 
@@ -119,8 +121,7 @@ void ItemDescTip::showProps() {
     setShowOperationBtn(inBag);
     root().need<Button>(kSellButton).setTitle(word("sell"));
     root().need<Button>(kUseButton).setTitle(word(item_->openid != 0 ? "openbx" : "use"));
-    // Either would destroy the item for nothing.
-    root().need<Button>(kSellButton).setEnabled(item_->sellGold.getInt() > 0);
+    // It would destroy the item for nothing.
     root().need<Button>(kUseButton).setEnabled(item_->openid != 0 || !item_->use.empty());
     slider().setVisible(inBag);
     if (!inBag) return;
