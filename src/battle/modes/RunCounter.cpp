@@ -16,6 +16,18 @@ void RunCounter::build(BattleSceneBase& battle, const std::string& layoutPath) {
     currentRoll_ = &add<ChangeTextNode>();
     setPosition({windowSize().width - getContentSizeWH().width * 0.5f - 20, windowSize().height * 0.5f + 60});
     battle.battleUI->addChild(refTo(this), -1);
+    placeComboBeside(*battle.battleUI);
+}
+
+// The combo counter's place under the auto switch has no room above this plate, so in a run it stands to the plate's
+// left, level with it, and far enough off that its bounce on each hit stays clear too.
+void RunCounter::placeComboBeside(BattleUI& controls) {
+    constexpr float kGap = 24;
+    Node& combo = controls.layoutNode->need("attackNumNode");
+    const Rect plate = combo.need("comboPlate").box();
+    if (!combo.parent()) return;
+    const Vec2 left = combo.parent()->toLocal(toWorld({-getContentSizeWH().width * 0.5f, 0}));
+    combo.setPosition({left.x - kGap - plate.maxX(), left.y - plate.centre().y});
 }
 
 void RunCounter::rollTo(int value) {

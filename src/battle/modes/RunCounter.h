@@ -7,6 +7,7 @@
 namespace pelmora {
 
 class BattleSceneBase;
+class BattleUI;
 class ChangeTextNode;
 
 class RunCounter : public engine::Node {
@@ -25,6 +26,8 @@ protected:
     ChangeTextNode* currentRoll_ = nullptr;
 
 private:
+    void placeComboBeside(BattleUI& controls);
+
     GInt value_;
 };
 
