@@ -134,7 +134,7 @@ void LayerSkill::showSkill(int index, const Skill_t& skill) {
     Node& row = rowOf(index);
     const int level = DBRole::sharedInstance()->skillLevel(heroRow(), index);
     row.need<Text>("skillName").setText(word(skill.name));
-    row.need<Text>("skillLevel").setText(fmt::format("{}:{}", word("lv"), level));
+    row.need<Text>("skillLevel").setText(levelText(level));
 
     const Open_t* lock = lockOf(index);
     Sprite& icon = row.need<Sprite>("skillIcon");

@@ -27,7 +27,7 @@ constexpr int kLastHeroTag = 10100;
 void showBoss(Node& layout, PersonStandyNode& figure, int bossId) {
     const MonsterConfig_t* boss = MonsterConfig::sharedInstance()->getMonsterConfig(bossId);
     if (!boss) return;
-    layout.need<Text>("bossNameText").setText(word("boss") + ":" + word(boss->name));
+    layout.need<Text>("bossNameText").setText(word("boss") + ": " + word(boss->name));
     figure.setMonsterID(bossId);
 }
 

@@ -45,7 +45,7 @@ void HeroBlock::showHero(int heroId) {
 void HeroBlock::showExp(int heroId) {
     const DBRole& heroes = *DBRole::sharedInstance();
     const RoleLevel_t progress = heroes.getExp(heroes.getRowDataByID(heroId));
-    node_->need<Text>("lvText").setText(fmt::format("{}:{}", word("lv"), progress.level.getInt()));
+    node_->need<Text>("lvText").setText(levelText(progress.level.getInt()));
     Node& bar = node_->need("barBG");
     bar.need<LoadingBar>("expBar").setPercent(static_cast<float>(progress.percent));
     bar.need<Text>("expText").setText(fmt::format("{}/{}", progress.exp.getInt(), progress.span));

@@ -38,7 +38,7 @@ void RoleDescTip::refreshTip() {
     const DBRole& heroes = *DBRole::sharedInstance();
     const AttrMap attributes = heroes.getRoleAttr(hero_);
     root().need(kPortrait).need<Sprite>(kHead).setImage(resource(hero->icon));
-    root().need<Text>(kLevel).setText(word("lv") + ":" + heroes.getExp(hero_).level.getString());
+    root().need<Text>(kLevel).setText(levelText(heroes.getExp(hero_).level.getInt()));
     root().need<Text>(kName).setText(word(hero->name));
     root().need<Text>(kStory).setText(word(hero->desc));
     root().need<Digits>(kPower).setText(std::to_string(GameFormula::AttrToAbility(attributes)));
