@@ -44,9 +44,9 @@ inline std::string word(std::string_view key) {
     return LanguageConfig::sharedInstance()->getWord(key);
 }
 
-// A level as every screen writes it, "Lv 3": the word and the number apart, as on the battle's portraits.
+// A level as every screen writes it, "Lv:3": the word, a colon and the number, with nothing between them.
 inline std::string levelText(int level) {
-    return word("lv") + " " + std::to_string(level);
+    return word("lv") + ":" + std::to_string(level);
 }
 
 }  // namespace pelmora
