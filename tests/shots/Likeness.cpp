@@ -1,10 +1,13 @@
 #include "Likeness.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <numeric>
 
 namespace pelmora::test {
 namespace {
@@ -84,6 +87,8 @@ Likeness compare(const Pixels& reference, const Pixels& shot) {
     likeness.picture = {.width = reference.width, .height = reference.height, .opaque = true};
     likeness.picture.bytes.resize(reference.bytes.size());
     likeness.mostSoftened = reference.width * reference.height / kPixelsToASoftened;
+    const int patchesAcross = (reference.width + kPatch - 1) / kPatch;
+    likeness.patches.resize(static_cast<std::size_t>(patchesAcross) * ((reference.height + kPatch - 1) / kPatch));
     likeness.left = reference.width;
     likeness.top = reference.height;
     int worst = 0;
@@ -104,6 +109,7 @@ Likeness compare(const Pixels& reference, const Pixels& shot) {
                     break;
                 case Change::Differing:
                     ++likeness.differing;
+                    ++likeness.patches[static_cast<std::size_t>(y / kPatch) * patchesAcross + x / kPatch];
                     paint(likeness.picture, x, y, kDifferingMark);
                     likeness.left = std::min(likeness.left, x);
                     likeness.top = std::min(likeness.top, y);
@@ -128,15 +134,32 @@ bool isAlike(const Likeness& likeness) {
     return likeness.differing == 0 && likeness.softened <= likeness.mostSoftened;
 }
 
+// The squares that hold the most differing pixels, with their counts.
+std::string busiestPatches(const Likeness& likeness) {
+    constexpr std::size_t kNamed = 3;
+    std::vector<std::size_t> order(likeness.patches.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t patch) { return likeness.patches[patch]; });
+    const auto across = static_cast<std::size_t>((likeness.picture.width + kPatch - 1) / kPatch);
+    std::vector<std::string> named;
+    for (const std::size_t patch : order) {
+        if (named.size() == kNamed || likeness.patches[patch] == 0) break;
+        named.push_back(
+            fmt::format("{},{} ({})", patch % across * kPatch, patch / across * kPatch, likeness.patches[patch]));
+    }
+    return fmt::format("{}", fmt::join(named, ", "));
+}
+
 std::string describe(const Likeness& likeness) {
     const std::string softened =
         fmt::format("{} pixels on edges softened, of at most {}", likeness.softened, likeness.mostSoftened);
     if (likeness.differing == 0) return softened + "; no other pixel differs";
     return fmt::format(
-        "{} pixels differ, within {},{} to {},{} ({}x{}); the most at {},{}, which was {} and is {}; and {}",
+        "{} pixels differ, within {},{} to {},{} ({}x{}), most of all in the {}-pixel squares at {}; the most changed "
+        "is at {},{}, which was {} and is {}; and {}",
         likeness.differing, likeness.left, likeness.top, likeness.right, likeness.bottom,
-        likeness.right - likeness.left, likeness.bottom - likeness.top, likeness.worstX, likeness.worstY,
-        hex(likeness.was), hex(likeness.is), softened);
+        likeness.right - likeness.left, likeness.bottom - likeness.top, kPatch, busiestPatches(likeness),
+        likeness.worstX, likeness.worstY, hex(likeness.was), hex(likeness.is), softened);
 }
 
 }  // namespace pelmora::test

@@ -161,7 +161,15 @@ TEST(LikenessTest, LetsPassOnlyEdgesDrawnAFractionOfAPixelOff) {
 TEST(LikenessTest, TellsHowManyPixelsDifferAndWhere) {
     const Likeness likeness = compare(sprite(), sprite(6));
     EXPECT_EQ(likeness.differing, 2 * 2 * kSpriteSide - 4) << describe(likeness);
-    EXPECT_THAT(describe(likeness), HasSubstr("24 pixels differ, within 5,5 to 13,12 (8x7)"));
+    EXPECT_THAT(describe(likeness), HasSubstr("24 pixels differ, within 5,5 to 13,12 (8x7), most of all in the "
+                                              "32-pixel squares at 0,0 (24); the most changed is at 6,6"));
+    // Where they lie, busiest first.
+    Pixels spread = sprite();
+    fill(spread, 40, 0, 4, 2, kBody);
+    fill(spread, 0, 33, 2, 2, kBody);
+    fill(spread, 63, 63, 1, 1, kBody);
+    EXPECT_THAT(describe(compare(sprite(), spread)),
+                HasSubstr("in the 32-pixel squares at 32,0 (8), 0,32 (4), 32,32 (1);"));
     // The differing pixels are marked in red, the rest dimmed.
     EXPECT_EQ(at(likeness.picture, 5, 8), (Color{255, 0, 0}));
     EXPECT_LT(at(likeness.picture, 0, 0).r, kSky.r);
