@@ -47,7 +47,7 @@ Range around(const Pixels& reference, int x, int y) {
 }
 
 // An antialiased edge that moves by less than half a pixel mixes each colour of a pixel on it between the values on
-// its two sides, and by less than half their difference.
+// its two sides, and by at most half their difference.
 Change judge(const std::uint8_t* was, const std::uint8_t* is, const Range& range, int& change) {
     change = 0;
     int contrast = 0;
