@@ -129,6 +129,22 @@ TEST(PixelsTest, APhotoIsOpaqueAndKeepsItsColours) {
     for (const auto& [x, y] : {std::pair{15, 0}, {12, 5}}) EXPECT_TRUE(near(photo->at(x, y), Color{40, 80, 200, 255}));
 }
 
+// A screenshot is written with no alpha, which would only make its file larger, and reads back as it was drawn.
+TEST(PixelsTest, AWrittenPictureReadsBackTheSameAndAnOpaqueOneHasNoAlpha) {
+    constexpr std::size_t kColourType = 25;  // in the header chunk, after the width, height and bit depth
+    const pelmora::test::Sandbox sandbox;
+    for (const auto& [opaque, colourType] : {std::pair{true, 2}, {false, 6}}) {
+        SCOPED_TRACE(opaque);
+        const Pixels pixels{.width = 2, .height = 1, .opaque = opaque, .bytes = {200, 60, 40, 255, 40, 80, 200, 255}};
+        const std::string file = sandbox.assetFolder() + "/shot.png";
+        ASSERT_TRUE(writePng(pixels, file));
+        EXPECT_EQ(files::read(file)->at(kColourType), colourType);
+        const auto read = readPicture(file, PixelFormat::Rgba8888);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->bytes, pixels.bytes);
+    }
+}
+
 TEST_F(CacheTest, AnUnusablePictureIsLoggedWithItsPath) {
     const std::string whole = *files::read("a.png");
     sandbox.addAsset("empty.png", "");

@@ -1,7 +1,12 @@
 // Commands that arrange a battle and look into it.
+#include <array>
+
 #include "battle/fighters/RoleSprite.h"
 #include "battle/scenes/BattleSceneBase.h"
+#include "config/tables/BornMonsterConfig.h"
+#include "config/tables/DropConfig.h"
 #include "drive/Driver.h"
+#include "drive/Input.h"
 #include "engine/scene/Stage.h"
 #include "shell/GameManager.h"
 
@@ -56,10 +61,39 @@ void enrage(Driver& driver, const Arguments&) {
     driver.step();
 }
 
+// A fight that never thins out or ends, for pictures and timings of a crowded field: the fallen are replaced from the
+// script's own random source, the hero is healed every frame and strikes every fourth.
+void crowd(Driver& driver, const Arguments& arguments) {
+    constexpr std::array kMonsters{101, 102, 103};
+    constexpr int kLevelsAbove = 8;
+    constexpr int kLootLibrary = 110;
+    constexpr engine::Vec2 kFirstPlace{100, 160};
+    constexpr int kSpread = 800;
+    constexpr int kFramesToAStrike = 4;
+    const auto monsters = static_cast<std::size_t>(arguments.number(0));
+    BattleSceneBase& battle = runningBattle();
+    for (int frame = 0; frame < arguments.number(1); ++frame) {
+        battle.nowRole->addHP(battle.nowRole->maxHealth() - battle.nowRole->health());
+        while (battle.monsterVec.size() < monsters) {
+            const std::size_t before = battle.monsterVec.size();
+            const MonsterBorn_t born{.addLV = kLevelsAbove,
+                                     .monsterID = kMonsters[driver.random()() % kMonsters.size()]};
+            const engine::Vec2 place = kFirstPlace + engine::Vec2{static_cast<int>(driver.random()() % kSpread), 0};
+            battle.creatMonster(born, DropConfig::sharedInstance()->getDropLib(kLootLibrary), place, false);
+            if (battle.monsterVec.size() == before) throw Error("monster {} did not appear", born.monsterID);
+        }
+        setKey(driver, "J", frame % kFramesToAStrike == 0);
+        driver.step();
+        if (!battle.isMoving()) throw Error("the fight stopped at frame {}", frame);
+    }
+    setKey(driver, "J", false);
+}
+
 const Commands commands{
     {"battle LEVEL CHAPTER POINT", "set-up: starts a battle and steps until it has loaded", startBattle},
     {"hurt N", "set-up: takes health from the current hero", hurt},
     {"enrage", "set-up: fills the current hero's rage", enrage},
+    {"crowd N FRAMES", "plays on with N monsters, replaced as they fall, and the hero healed, striking", crowd},
     {"fighters", "prints the state of the battle, its hero and its monsters", printFighters},
 };
 
