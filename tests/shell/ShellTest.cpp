@@ -1,4 +1,5 @@
 // The shell's widgets and online services, on the shipped content.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -65,20 +66,80 @@ TEST_F(ShellTest, ARollReportsEveryChangeAndLandsExactly) {
     }
 }
 
-TEST_F(ShellTest, TipsReuseTheOldestSlotNeverOverlapAndExpire) {
+// The column where the overlay puts it, 150 points below the window's top. Bursts pushed in one frame and a few
+// frames apart, of words of several widths, are watched frame by frame until they settle, and then until they expire.
+TEST_F(ShellTest, TipsStandApartOnTheirBandsInsideTheWindowAndExpire) {
     const auto column = MdlTipmsg::create(20, "", 26, kRed, 2);
+    column->setPosition({windowSize().width / 2, windowSize().height - 150});
     scene->addChild(column);
-    for (int i = 0; i < 25; ++i) column->pushTipMsg(std::to_string(i));
-    steps(20);
-    std::map<int, std::string> byHeight;
-    for (const auto& slot : column->children()) {
-        byHeight[static_cast<int>(std::lround(slot->position().y))] = slot->need<RichText>(2).text();
+    struct Shown {
+        std::string text;
+        Rect ink;
+        std::optional<Rect> band;
+        int bandOpacity = 0;
+    };
+    const auto shown = [&] {
+        std::vector<Shown> tips;
+        for (const auto& slot : column->children()) {
+            const auto* text = slot->child<RichText>(2);
+            if (!text || text->opacity() == 0) continue;
+            Shown tip{text->text(), text->toWorldTransform().apply(text->inkBox())};
+            for (const auto& part : slot->children()) {
+                if (const auto band = MdlTipmsg::bandCoverOf(*part)) tip = {tip.text, tip.ink, band, part->opacity()};
+            }
+            tips.push_back(tip);
+        }
+        return tips;
+    };
+    const auto isWithin = [](const Rect& inner, const Rect& outer) {
+        constexpr float kSlack = 0.5f;
+        return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+               inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+    };
+    const auto look = [&](const std::string& when) {
+        const std::vector<Shown> tips = shown();
+        for (auto tip = tips.begin(); tip != tips.end(); ++tip) {
+            EXPECT_TRUE(isWithin(tip->ink, Rect::of({}, windowSize())))
+                << when << tip->text << " " << tip->ink.x << "," << tip->ink.y << " " << tip->ink.width << "x"
+                << tip->ink.height;
+            ASSERT_TRUE(tip->band) << when << tip->text;
+            EXPECT_TRUE(isWithin(tip->ink, *tip->band)) << when << tip->text;
+            EXPECT_EQ(tip->bandOpacity, 255) << when << tip->text;
+            for (auto other = std::next(tip); other != tips.end(); ++other) {
+                const Rect shared = tip->ink.intersection(other->ink);
+                EXPECT_TRUE(shared.width <= 1 || shared.height <= 1) << when << tip->text << " on " << other->text;
+            }
+        }
+    };
+    const struct {
+        int count;
+        int framesApart;
+    } bursts[] = {{2, 0}, {3, 0}, {25, 0}, {5, 3}, {4, 9}};
+    for (const auto& [count, framesApart] : bursts) {
+        const std::string burst = fmt::format("{} tips {} frames apart: ", count, framesApart);
+        for (int index = 0; index < count; ++index) {
+            column->pushTipMsg((index % 2 ? "tip " : "a far longer tip, ") + std::to_string(index));
+            for (int frame = 0; frame < framesApart; ++frame) {
+                steps(1);
+                look(burst);
+            }
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            steps(1);
+            look(burst);
+        }
+        // As many as the room above allows, the newest on the line and each older one a line higher.
+        std::map<float, std::string> byHeight;
+        for (const Shown& tip : shown()) byHeight[tip.ink.centre().y] = tip.text;
+        const int fit = std::min(count, 3);
+        EXPECT_EQ(column->showingCount(), fit) << burst;
+        ASSERT_EQ(byHeight.size(), static_cast<std::size_t>(fit)) << burst;
+        int newest = count - 1;
+        for (const auto& [height, text] : byHeight) EXPECT_THAT(text, testing::EndsWith(std::to_string(newest--)));
+        steps(80);
+        EXPECT_EQ(column->showingCount(), 0) << burst;
+        EXPECT_THAT(shown(), testing::IsEmpty()) << burst;
     }
-    ASSERT_EQ(byHeight.size(), 20u);
-    EXPECT_EQ(byHeight.begin()->second, "24");
-    EXPECT_EQ(byHeight.rbegin()->second, "5");
-    steps(64);
-    EXPECT_EQ(column->showingCount(), 0);
 }
 
 TEST_F(ShellTest, AnEndingSpaceLeavesItsSuccessorsAnimations) {
