@@ -16,6 +16,11 @@ constexpr float kEntranceSeconds = 0.2f;
 constexpr float kLiftSeconds = 0.3f;
 constexpr const char* kTimer = "MdlTipmsg::_update";
 constexpr float kRounding = 1e-3f;
+// How long a tip's words fade when it expires, and when it leaves early at the window's top; its band fades after
+// them.
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kLeaveSeconds = 0.1f;
+constexpr float kBandFadeSeconds = 0.1f;
 // The band behind a tip's words. Its ends fade over its nine-slice borders; it reaches past the words by more than
 // them, so that the words lie on its opaque middle with a margin. It is as tall as the column's line, so that the
 // bands of a burst close up into one surface and nothing beneath shows in slivers between them.

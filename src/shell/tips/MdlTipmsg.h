@@ -31,12 +31,6 @@ public:
     // any other node.
     static std::optional<engine::Rect> bandCoverOf(const engine::Node& node);
 
-    // The seconds for which a tip's words fade when it expires, and when it leaves early at the window's top; its
-    // band then fades after them.
-    static constexpr float kFadeSeconds = 0.3f;
-    static constexpr float kLeaveSeconds = 0.1f;
-    static constexpr float kBandFadeSeconds = 0.1f;
-
 private:
     // Where a slot is going: from a place to a height above the column's line, in so many seconds.
     struct Move {
@@ -49,7 +43,7 @@ private:
         engine::Ref<engine::Node> node;
         engine::Image* band = nullptr;  // a child of the node
         float elapsed = 0;              // since the tip was pushed
-        bool seen = false;              // drawn at least once
+        bool seen = false;              // on the screen: a step has passed since its push
         Move move;
     };
 
@@ -65,7 +59,7 @@ private:
     static inline std::string s_fontName;
     static inline int s_fontSize = 0;
 
-    std::vector<Slot> free_;     // leaving ones go on moving to where they were heading
+    std::vector<Slot> free_;     // the last freed last; one that is leaving still fades and moves
     std::vector<Slot> showing_;  // oldest first
     float duration_ = 0;
     int lineHeight_ = 0;  // of the tallest tip so far
