@@ -75,6 +75,8 @@ TEST_F(ShellTest, TipsStandApartOnTheirBandsInsideTheWindowAndExpire) {
     struct Shown {
         std::string text;
         Rect ink;
+        float height;  // above the column's line
+        float lineHeight;
         std::optional<Rect> band;
         int bandOpacity = 0;
     };
@@ -83,9 +85,13 @@ TEST_F(ShellTest, TipsStandApartOnTheirBandsInsideTheWindowAndExpire) {
         for (const auto& slot : column->children()) {
             const auto* text = slot->child<RichText>(2);
             if (!text || text->opacity() == 0) continue;
-            Shown tip{text->text(), text->toWorldTransform().apply(text->inkBox())};
+            Shown tip{text->text(), text->toWorldTransform().apply(text->inkBox()), slot->position().y,
+                      text->size().height};
             for (const auto& part : slot->children()) {
-                if (const auto band = MdlTipmsg::bandCoverOf(*part)) tip = {tip.text, tip.ink, band, part->opacity()};
+                if (const auto band = MdlTipmsg::bandCoverOf(*part)) {
+                    tip.band = band;
+                    tip.bandOpacity = part->opacity();
+                }
             }
             tips.push_back(tip);
         }
@@ -128,14 +134,19 @@ TEST_F(ShellTest, TipsStandApartOnTheirBandsInsideTheWindowAndExpire) {
             steps(1);
             look(burst);
         }
-        // As many as the room above allows, the newest on the line and each older one a line higher.
+        // As many as the room above allows, the newest on the line and each older one a line higher: the text's
+        // height and the font size.
         std::map<float, std::string> byHeight;
-        for (const Shown& tip : shown()) byHeight[tip.ink.centre().y] = tip.text;
+        for (const Shown& tip : shown()) byHeight[tip.height] = tip.text;
         const int fit = std::min(count, 3);
         EXPECT_EQ(column->showingCount(), fit) << burst;
         ASSERT_EQ(byHeight.size(), static_cast<std::size_t>(fit)) << burst;
+        const float line = std::floor(shown().front().lineHeight) + 26;
         int newest = count - 1;
-        for (const auto& [height, text] : byHeight) EXPECT_THAT(text, testing::EndsWith(std::to_string(newest--)));
+        for (const auto& [height, text] : byHeight) {
+            EXPECT_FLOAT_EQ(height, static_cast<float>(count - 1 - newest) * line) << burst << text;
+            EXPECT_THAT(text, testing::EndsWith(std::to_string(newest--))) << burst;
+        }
         steps(80);
         EXPECT_EQ(column->showingCount(), 0) << burst;
         EXPECT_THAT(shown(), testing::IsEmpty()) << burst;
