@@ -80,7 +80,7 @@ void DropSprite::placeName() {
     if (slide != 0) name_->setX(toLocal(toWorld(name_->position()) + Vec2(slide, 0)).x);
     // Once collected the drop is on its way to the HUD's counters, and its name would pass over them.
     const Rect shown = name_->worldBox();
-    name_->setVisible(!collected_ && shown.maxY() < battle().battleUI->topRowFloor() &&
+    name_->setVisible(!collected_ && shown.maxY() < battle().battleUI->ceilingOver(shown) &&
                       !battle().coversWordsBefore(shown, *this));
 }
 

@@ -253,6 +253,9 @@ private:
     Node& land() const;
     // Lifts the numbers shown so far off a new one.
     void makeRoomFor(const HitNumLabel& newest);
+    // Steps the damage numbers, then holds each clear of the HUD and of the others.
+    void stepHitNums(float dt);
+    void holdHitNums();
     void buildMap();
     void buildTeam();
     void buildHud();
