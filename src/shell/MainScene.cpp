@@ -204,7 +204,10 @@ void MainScene::refreshZl() {
 
 Vec2 MainScene::getMoveItemPos(int itemId) const {
     const bool hasCounter = itemId == kGoldItem || itemId == kCrystalItem;
-    return (hasCounter ? rightBar_->need(itemId) : leftBar_->need(kVipButton)).toWorld({0, 0}) + Vec2{50, 0};
+    const Node& target = hasCounter ? rightBar_->need(itemId) : leftBar_->need(kVipButton);
+    // Half-way up its left end, where the counter's coin or the badge's crown stands: a corner would leave half the
+    // icon hanging off the target.
+    return target.toWorld({50, target.size().height / 2});
 }
 
 void MainScene::sizeBagGrid() const {

@@ -10,6 +10,7 @@
 #include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Stage.h"
 #include "shell/LoadScene.h"
+#include "shell/MainScene.h"
 #include "shell/PanelManager.h"
 #include "shell/UIAnimationCache.h"
 #include "shell/services/TimeManager.h"
@@ -150,6 +151,21 @@ TEST_F(ShellTest, TipsStandApartOnTheirBandsInsideTheWindowAndExpire) {
         steps(80);
         EXPECT_EQ(column->showingCount(), 0) << burst;
         EXPECT_THAT(shown(), testing::IsEmpty()) << burst;
+    }
+}
+
+// Gold and crystals fly to their counters and every other item to the VIP badge; each lands on its target's body,
+// not on an edge where half the icon hangs off it.
+TEST_F(ShellTest, AFlyingIconLandsInTheMiddleOfItsTarget) {
+    scene->addChild(MainScene::create(nullptr));
+    const std::pair<int, const char*> cases[] = {{1, "GoldNode"}, {2, "CrystalNode"}, {21, "vipBtn"}};
+    for (const auto& [item, targetName] : cases) {
+        const Node* target = scene->find(std::string_view(targetName));
+        ASSERT_TRUE(target) << targetName;
+        const Rect box = target->worldBox();
+        const Vec2 landing = MainScene::s_pInstance->getMoveItemPos(item);
+        EXPECT_TRUE(box.contains(landing)) << targetName << " " << landing.x << "," << landing.y;
+        EXPECT_NEAR(landing.y, box.centre().y, 1) << targetName;
     }
 }
 
