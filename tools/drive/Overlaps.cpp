@@ -269,8 +269,9 @@ std::vector<Finding> findTexts(const Scan& scan) {
 
 std::vector<Finding> findFighters() {
     std::vector<Finding> findings;
+    // While a battle loads, its map is still to be built and no fighter stands on it.
     const BattleSceneBase* battle = BattleSceneBase::current();
-    if (!battle) return findings;
+    if (!battle || !battle->battleMap) return findings;
     std::vector<const PersonBase*> fighters;
     if (battle->nowRole) fighters.push_back(battle->nowRole);
     for (const auto& monster : battle->monsterVec) fighters.push_back(monster.get());
