@@ -154,6 +154,32 @@ TEST_F(ShellTest, TipsStandApartOnTheirBandsInsideTheWindowAndExpire) {
     }
 }
 
+// A tip keeps its own clock when a newer one lifts it: pushed up 1.9 s into its 2 s, it still goes a tenth of a second
+// later, and only the newer one shows on.
+TEST_F(ShellTest, ALiftedTipExpiresOnItsOwnClock) {
+    const auto column = MdlTipmsg::create(20, "", 26, kRed, 2);
+    column->setPosition({windowSize().width / 2, windowSize().height - 150});
+    scene->addChild(column);
+    const auto heightOf = [&](const std::string& text) {
+        for (const auto& slot : column->children()) {
+            const auto* words = slot->child<RichText>(2);
+            if (words && words->text() == text) return slot->position().y;
+        }
+        return -1.0f;
+    };
+    column->pushTipMsg("older");
+    steps(76);
+    column->pushTipMsg("newer");
+    steps(2);
+    EXPECT_EQ(column->showingCount(), 2);
+    EXPECT_GT(heightOf("older"), 0) << "on its way up";
+    steps(4);
+    EXPECT_EQ(column->showingCount(), 1);
+    steps(30);
+    EXPECT_EQ(column->showingCount(), 1) << "the newer one has its own 2 s";
+    EXPECT_EQ(heightOf("older"), -1) << "faded and gone";
+}
+
 // Gold and crystals fly to their counters and every other item to the VIP badge; each lands on its target's body,
 // not on an edge where half the icon hangs off it.
 TEST_F(ShellTest, AFlyingIconLandsInTheMiddleOfItsTarget) {
