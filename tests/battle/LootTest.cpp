@@ -1,9 +1,12 @@
 // Drops, pickups and the pools they come from.
+#include "../engine/Pictures.h"
 #include "BattleFixture.h"
 #include "battle/loot/DropBase.h"
+#include "battle/loot/DropSprite.h"
 #include "battle/loot/HitNumLabel.h"
 #include "config/tables/ItemConfig.h"
 #include "engine/scene/FrameAnimation.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -96,18 +99,15 @@ TEST_F(LootTest, ADropsNameKeepsUnderTheHudPiecesOverItAndGoesWhenTheDropFliesTo
     start();
     step();
     const engine::Rect autoSwitch = battle->battleUI->automaticBtn->worldBox();
-    const auto nameOf = [](const DropBase& drop) {
-        for (const auto& child : drop.children()) {
-            if (auto* label = dynamic_cast<engine::Label*>(child.get())) return label;
-        }
-        return static_cast<engine::Label*>(nullptr);
+    const auto nameOf = [](const engine::Ref<DropBase>& drop) {
+        return std::dynamic_pointer_cast<DropSprite>(drop)->name();
     };
     // Loot that waits to be touched, its name under the auto switch, up among it, as high beside it; and loot where
     // the hero stands.
     const float x = autoSwitch.centre().x;
     battle->creatDrop(item(5), 1, onLand({x, 200}), false);
     step();
-    const float nameRise = nameOf(*battle->dropVec[0])->worldBox().centre().y - 200;
+    const float nameRise = nameOf(battle->dropVec[0])->worldBox().centre().y - 200;
     battle->dropVec[0]->setPosition(onLand({x, autoSwitch.minY() - 100 - nameRise}));
     for (const float nameX : {x, autoSwitch.minX() - 160}) {
         battle->creatDrop(item(5), 1, onLand({nameX, autoSwitch.centre().y - nameRise}), false);
@@ -115,11 +115,49 @@ TEST_F(LootTest, ADropsNameKeepsUnderTheHudPiecesOverItAndGoesWhenTheDropFliesTo
     battle->creatDrop(item(5), 1, hero().position() + Vec2(0, 50), false);
     step();
     ASSERT_EQ(battle->dropVec.size(), 4u);
-    EXPECT_TRUE(nameOf(*battle->dropVec[0])->isShown());
-    EXPECT_FALSE(nameOf(*battle->dropVec[1])->isShown());
-    EXPECT_TRUE(nameOf(*battle->dropVec[2])->isShown()) << "no part of the HUD stands over it";
-    EXPECT_FALSE(nameOf(*battle->dropVec[3])->isShown()) << "on its way to the counter";
+    EXPECT_TRUE(nameOf(battle->dropVec[0])->isShown());
+    EXPECT_FALSE(nameOf(battle->dropVec[1])->isShown());
+    EXPECT_TRUE(nameOf(battle->dropVec[2])->isShown()) << "no part of the HUD stands over it";
+    EXPECT_FALSE(nameOf(battle->dropVec[3])->isShown()) << "on its way to the counter";
     EXPECT_FALSE(battle->dropVec[3]->isRemoved());
+}
+
+// A monster's loot sprays up together, the pieces crossing one another as they fall: no piece is drawn over the
+// name of another.
+TEST_F(LootTest, TheNamesOfABurstOfLootLieOverEveryPieceOfIt) {
+    // Names need a font to put ink, and pieces a picture.
+    sandbox.addAsset("fonts/default.ttf", engine::files::read(BUILD_FOLDER "/assets/fonts/default.ttf").value());
+    engine::test::addPicture("ore.png", 80, std::vector<engine::Color>(80 * 80, engine::kWhite));
+    addRecords("Item", R"(<Item ID="30" type="1" pickup="AddItem" icon="ore.png" name="Ore"/>)");
+    addRecords("Drop", R"(<DropLib ID="1"><DropItems weight="10" itemMap="30:8"/></DropLib>)");
+    start();
+    spawn(kGrunt, 800, 1)->addHP(-100);
+    ASSERT_EQ(battle->dropVec.size(), 8u);
+    int namesSeen = 0;
+    for (int frame = 0; frame < 200 && !battle->dropVec.empty(); ++frame) {
+        step();
+        // The order in which the map draws its nodes.
+        std::map<const engine::Node*, int> order;
+        battle->battleMap->getLand().forEachDescendant([&](engine::Node& node) { order.emplace(&node, order.size()); });
+        for (const auto& named : battle->dropVec) {
+            const auto* sprite = dynamic_cast<const DropSprite*>(named.get());
+            const engine::Label* name = sprite ? sprite->shownName() : nullptr;
+            if (!name || !name->isShown()) continue;
+            ++namesSeen;
+            const engine::Rect ink = name->toWorldTransform().apply(name->inkBox());
+            for (const auto& other : battle->dropVec) {
+                if (other == named) continue;
+                for (const auto& part : other->children()) {
+                    const auto* piece = dynamic_cast<const engine::Sprite*>(part.get());
+                    if (!piece || !piece->isShown() || !piece->frame() || order[piece] < order[name]) continue;
+                    const engine::Rect shared = ink.intersection(piece->worldBox());
+                    EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+                        << name->text() << " under another piece on frame " << frame;
+                }
+            }
+        }
+    }
+    EXPECT_GT(namesSeen, 0);
 }
 
 TEST_F(LootTest, ADamageNumberRisesFromItsHitWhereNoPieceOfTheHudStandsOverIt) {

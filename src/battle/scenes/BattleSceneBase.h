@@ -171,6 +171,8 @@ public:
     void creatHitNum(engine::Vec2 position, int value, bool crit);
     // Whether a damage number, or the name of a drop that came before `drop`, covers that box, in window points.
     bool coversWordsBefore(const engine::Rect& box, const DropBase& drop) const;
+    // Where the drops' names are drawn: on the map, over every drop, so that no piece of loot hides another's name.
+    Node& dropNameLayer();
     // Adds to what has been picked up. Once the battle has paid out, it goes into the bag at once.
     void pickUp(int itemId, int count);
 
@@ -292,6 +294,7 @@ private:
     int hitNum_ = 0;
     float hitNumTime_ = 0;                    // frames until the combo counter hides
     std::vector<HitNumLabel*> shownHitNums_;  // the damage numbers on the map, oldest first
+    engine::Weak<Node> dropNames_;
     Node* attackNumNode_ = nullptr;
     engine::Digits* comboNumText_ = nullptr;
     engine::Text* comboUnitText_ = nullptr;  // "hit" or "hits"

@@ -22,6 +22,7 @@ namespace pelmora {
 namespace {
 
 constexpr int kDropZ = 8;
+constexpr int kDropNameZ = 9;
 constexpr int kHitNumberZ = 11;
 constexpr float kHitNumberGap = 2;
 constexpr int kCoinsInBurst = 5;
@@ -77,6 +78,16 @@ void BattleSceneBase::creatDropObject(const DropLib_t& library, Vec2 position) {
 void BattleSceneBase::addDropToVecAndLand(const Ref<DropBase>& drop) {
     addToLand(drop, kDropZ);
     dropVec.push_back(drop);
+}
+
+Node& BattleSceneBase::dropNameLayer() {
+    Ref<Node> layer = dropNames_.lock();
+    if (!layer || layer->parent() != &land()) {
+        layer = make<Node>();
+        land().addChild(layer, kDropNameZ);
+        dropNames_ = layer;
+    }
+    return *layer;
 }
 
 void BattleSceneBase::removeDrop() {
