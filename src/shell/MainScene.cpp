@@ -195,7 +195,7 @@ void MainScene::setUpCounter(const char* nodeName, std::string_view notice, std:
 
 void MainScene::refreshVip() {
     const Vip_t* level = VipConfig::getInstance()->getVipCur();
-    root().need("left").need(kVipButton).need<Digits>(kVipDigits).setText(std::to_string(level ? level->lv : 0));
+    leftBar_->need(kVipButton).need<Digits>(kVipDigits).setText(std::to_string(level ? level->lv : 0));
 }
 
 void MainScene::refreshZl() {
@@ -204,7 +204,10 @@ void MainScene::refreshZl() {
 
 Vec2 MainScene::getMoveItemPos(int itemId) const {
     const bool hasCounter = itemId == kGoldItem || itemId == kCrystalItem;
-    return (hasCounter ? rightBar_->need(itemId) : root().need("left").need(kVipButton)).toWorld({0, 0}) + Vec2{50, 0};
+    const Node& target = hasCounter ? rightBar_->need(itemId) : leftBar_->need(kVipButton);
+    // Half-way up its left end, where the counter's coin or the badge's crown stands: a corner would leave half the
+    // icon hanging off the target.
+    return target.toWorld({50, target.size().height / 2});
 }
 
 void MainScene::sizeBagGrid() const {

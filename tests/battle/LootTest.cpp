@@ -1,10 +1,14 @@
 // Drops, pickups and the pools they come from.
+#include "../engine/Pictures.h"
 #include "BattleFixture.h"
 #include "battle/loot/DropBase.h"
+#include "battle/loot/DropSprite.h"
 #include "battle/loot/HitNumLabel.h"
 #include "config/tables/ItemConfig.h"
 #include "engine/scene/FrameAnimation.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace pelmora::test {
@@ -91,41 +95,106 @@ TEST_F(LootTest, GoldRainScoresWhenCaughtAndIsLostOnLanding) {
     EXPECT_EQ(pickedUp(1), 0);
 }
 
-TEST_F(LootTest, ADropsNameKeepsUnderTheHudAndGoesWhenTheDropFliesToItsCounter) {
+TEST_F(LootTest, ADropsNameKeepsUnderTheHudPiecesOverItAndGoesWhenTheDropFliesToItsCounter) {
     start();
-    const float floor = battle->battleUI->topRowFloor();
-    ASSERT_LT(floor, engine::windowSize().height) << "the fixture's HUD has buttons at the top";
-    const auto nameOf = [](const DropBase& drop) {
-        for (const auto& child : drop.children()) {
-            if (auto* label = dynamic_cast<engine::Label*>(child.get())) return label;
-        }
-        return static_cast<engine::Label*>(nullptr);
+    step();
+    const engine::Rect autoSwitch = battle->battleUI->automaticBtn->worldBox();
+    const auto nameOf = [](const engine::Ref<DropBase>& drop) {
+        return std::dynamic_pointer_cast<DropSprite>(drop)->name();
     };
-    // Loot that waits to be touched: under the HUD, up among it, and where the hero stands.
-    for (const float y : {floor - 150, floor + 40}) battle->creatDrop(item(5), 1, onLand({800, y}), false);
+    // Loot that waits to be touched, its name under the auto switch, up among it, as high beside it; and loot where
+    // the hero stands.
+    const float x = autoSwitch.centre().x;
+    battle->creatDrop(item(5), 1, onLand({x, 200}), false);
+    step();
+    const float nameRise = nameOf(battle->dropVec[0])->worldBox().centre().y - 200;
+    battle->dropVec[0]->setPosition(onLand({x, autoSwitch.minY() - 100 - nameRise}));
+    for (const float nameX : {x, autoSwitch.minX() - 160}) {
+        battle->creatDrop(item(5), 1, onLand({nameX, autoSwitch.centre().y - nameRise}), false);
+    }
     battle->creatDrop(item(5), 1, hero().position() + Vec2(0, 50), false);
     step();
-    ASSERT_EQ(battle->dropVec.size(), 3u);
-    EXPECT_TRUE(nameOf(*battle->dropVec[0])->isShown());
-    EXPECT_FALSE(nameOf(*battle->dropVec[1])->isShown());
-    EXPECT_FALSE(nameOf(*battle->dropVec[2])->isShown()) << "on its way to the counter";
-    EXPECT_FALSE(battle->dropVec[2]->isRemoved());
+    ASSERT_EQ(battle->dropVec.size(), 4u);
+    EXPECT_TRUE(nameOf(battle->dropVec[0])->isShown());
+    EXPECT_FALSE(nameOf(battle->dropVec[1])->isShown());
+    EXPECT_TRUE(nameOf(battle->dropVec[2])->isShown()) << "no part of the HUD stands over it";
+    EXPECT_FALSE(nameOf(battle->dropVec[3])->isShown()) << "on its way to the counter";
+    EXPECT_FALSE(battle->dropVec[3]->isRemoved());
 }
 
-TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindowsEdges) {
+// A monster's loot sprays up together, the pieces crossing one another as they fall: no piece is drawn over the
+// name of another.
+TEST_F(LootTest, TheNamesOfABurstOfLootLieOverEveryPieceOfIt) {
+    // Names need a font to put ink, and pieces a picture.
+    sandbox.addAsset("fonts/default.ttf", engine::files::read(BUILD_FOLDER "/assets/fonts/default.ttf").value());
+    engine::test::addPicture("ore.png", 80, std::vector<engine::Color>(80 * 80, engine::kWhite));
+    addRecords("Item", R"(<Item ID="30" type="1" pickup="AddItem" icon="ore.png" name="Ore"/>)");
+    addRecords("Drop", R"(<DropLib ID="1"><DropItems weight="10" itemMap="30:8"/></DropLib>)");
     start();
+    spawn(kGrunt, 800, 1)->addHP(-100);
+    ASSERT_EQ(battle->dropVec.size(), 8u);
+    int namesSeen = 0;
+    for (int frame = 0; frame < 200 && !battle->dropVec.empty(); ++frame) {
+        step();
+        // The order in which the map draws its nodes.
+        std::map<const engine::Node*, int> order;
+        battle->battleMap->getLand().forEachDescendant([&](engine::Node& node) { order.emplace(&node, order.size()); });
+        for (const auto& named : battle->dropVec) {
+            const auto* sprite = dynamic_cast<const DropSprite*>(named.get());
+            const engine::Label* name = sprite ? sprite->shownName() : nullptr;
+            if (!name || !name->isShown()) continue;
+            ++namesSeen;
+            const engine::Rect ink = name->toWorldTransform().apply(name->inkBox());
+            for (const auto& other : battle->dropVec) {
+                if (other == named) continue;
+                for (const auto& part : other->children()) {
+                    const auto* piece = dynamic_cast<const engine::Sprite*>(part.get());
+                    if (!piece || !piece->isShown() || !piece->frame() || order[piece] < order[name]) continue;
+                    const engine::Rect shared = ink.intersection(piece->worldBox());
+                    EXPECT_FALSE(shared.width > 1 && shared.height > 1)
+                        << name->text() << " under another piece on frame " << frame;
+                }
+            }
+        }
+    }
+    EXPECT_GT(namesSeen, 0);
+}
+
+TEST_F(LootTest, ADamageNumberRisesFromItsHitWhereNoPieceOfTheHudStandsOverIt) {
+    start();
+    step();
+    // Between the clock and the auto switch, higher than the switch's lower edge, as over a boss's head.
+    const Vec2 hit{600, 470};
+    battle->creatHitNum(onLand(hit), -1234, false);
+    std::vector<float> heights;
+    for (int frame = 0; frame < 60 && !numbersDrawn().empty(); ++frame) {
+        heights.push_back(numbersDrawn().front().centre().y);
+        step();
+    }
+    ASSERT_FALSE(heights.empty());
+    EXPECT_NEAR(heights.front(), hit.y, 1) << "it starts at its hit";
+    EXPECT_GT(heights.back(), hit.y + 40) << "and rises clear of it";
+    EXPECT_GE(heights.size(), 34u) << "for its whole time";
+}
+
+TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherTheHudAndTheWindowsEdges) {
+    deploySecondHero();
+    start();
+    step();
     const engine::Size window = engine::windowSize();
-    const float ceiling = battle->battleUI->topRowFloor();
-    constexpr float kRounding = 0.01f;
     const auto expectApartAndInView = [&](int frames, std::size_t shown) {
         for (int frame = 0; frame < frames; ++frame) {
             step();
             const auto boxes = numbersDrawn();
-            ASSERT_EQ(boxes.size(), shown);
+            ASSERT_EQ(boxes.size(), shown) << "each lives its whole time, on frame " << frame;
             for (std::size_t a = 0; a < boxes.size(); ++a) {
                 const engine::Rect& box = boxes[a];
-                EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= window.width && box.maxY() <= ceiling + kRounding)
-                    << "number " << a << " past the window or over the HUD on frame " << frame;
+                EXPECT_TRUE(box.minX() >= 0 && box.maxX() <= window.width && box.minY() >= 0 &&
+                            box.maxY() <= window.height)
+                    << "number " << a << " past the window on frame " << frame;
+                for (const engine::Rect& piece : battle->battleUI->topPieces()) {
+                    EXPECT_FALSE(box.intersects(piece)) << "number " << a << " over the HUD on frame " << frame;
+                }
                 // While a newer number pops up, the older ones are still on their way up from under it.
                 if (frame < 5) continue;
                 for (std::size_t b = a + 1; b < boxes.size(); ++b) {
@@ -134,27 +203,19 @@ TEST_F(LootTest, DamageNumbersThatLandTogetherStandClearOfEachOtherAndOfTheWindo
             }
         }
     };
-    // A blow to a pack: equal numbers on one spot, one of them critical; and numbers landing at the window's edges.
-    const std::vector<std::pair<engine::Vec2, bool>> hits{{{500, 120}, false}, {{500, 120}, false},
-                                                          {{500, 120}, true},  {{500, 120}, false},
-                                                          {{510, 110}, false}, {{window.width - 5, 300}, false},
-                                                          {{5, 320}, false},   {{300, window.height - 5}, false}};
-    for (const auto& [spot, crit] : hits) {
-        battle->creatHitNum(onLand(spot), -1234, crit);
-        const bool inside = spot.x > 200 && spot.x < window.width - 200 && spot.y < ceiling - 100;
-        if (inside) {
-            EXPECT_EQ(battle->battleMap->getLand().children().back()->position(), onLand(spot)) << "where it hit";
-        }
-    }
+    // A blow to a pack: equal numbers on one spot, one of them critical, under the clock; a pair under the second
+    // portrait; and numbers landing at the window's edges.
+    const std::vector<std::pair<engine::Vec2, bool>> hits{
+        {{470, 420}, false}, {{470, 420}, false}, {{470, 420}, true},  {{470, 420}, false},
+        {{480, 410}, false}, {{150, 360}, false}, {{150, 360}, false}, {{window.width - 5, 300}, false},
+        {{5, 200}, false}};
+    for (const auto& [spot, crit] : hits) battle->creatHitNum(onLand(spot), -1234, crit);
     expectApartAndInView(30, hits.size());
     step(10);
 
-    // More than fit under the HUD: the oldest give way.
-    for (int i = 0; i < 12; ++i) battle->creatHitNum(onLand({500, 120}), -1234, false);
-    const std::size_t fit = numbersDrawn().size();
-    EXPECT_LT(fit, 12u);
-    EXPECT_GT(fit, 4u);
-    expectApartAndInView(20, fit);
+    // A long burst on one fighter under the clock still stands in a column there, every number for its whole time.
+    for (int i = 0; i < 8; ++i) battle->creatHitNum(onLand({470, 400}), -1234, false);
+    expectApartAndInView(30, 8);
 }
 
 TEST_F(LootTest, DamageNumbersAreReusedAndThePoolsGoWithTheBattle) {

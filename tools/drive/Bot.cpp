@@ -38,13 +38,16 @@ std::optional<float> nearestFoe(const BattleSceneBase& battle) {
     return nearest;
 }
 
-void fight(Driver& driver, const Arguments& arguments) {
+// Plays until the battle is decided, `reached` holds, or the frames run out; true when it stopped on `reached`.
+template <class Reached>
+bool fightFor(Driver& driver, int frames, Reached reached) {
     Bot bot(driver);
-    const auto deadline = driver.framesStepped() + arguments.number(0, kLongestFight);
+    const auto deadline = driver.framesStepped() + frames;
     while (driver.framesStepped() < deadline) {
         const BattleSceneBase* battle = BattleSceneBase::current();
         if (!battle) throw Error("no battle is running");
-        if (battle->isDecided()) return;
+        if (reached()) return true;
+        if (battle->isDecided()) return false;
         if (battle->nowRole && battle->nowRole->isDead() && findNode("giveUpBtn")) {
             bot.letGo();
             runCommand(driver, "tap giveUpBtn");
@@ -52,11 +55,26 @@ void fight(Driver& driver, const Arguments& arguments) {
             bot.act(*battle);
         }
     }
-    if (arguments.count() == 0) throw Error("the battle was never decided");
+    return false;
+}
+
+void fight(Driver& driver, const Arguments& arguments) {
+    fightFor(driver, arguments.number(0, kLongestFight), [] { return false; });
+    const BattleSceneBase* battle = BattleSceneBase::current();
+    if (arguments.count() == 0 && !(battle && battle->isDecided())) throw Error("the battle was never decided");
+}
+
+void fightTo(Driver& driver, const Arguments& arguments) {
+    const std::string& path = arguments.word(0);
+    if (!fightFor(driver, arguments.number(1, kLongestFight), [&] { return findNode(path) != nullptr; })) {
+        throw Error("the fight did not come to {}", path);
+    }
 }
 
 const Commands commands{
     {"fight [N]", "plays the battle through the keys until it is decided, or for at most N frames", fight},
+    {"fight-to PATH [N]", "plays the battle until the node is visible; fails if it is decided first or after N frames",
+     fightTo},
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 //
 // Only what the player sees at once is compared. A text counts where its letters put ink, clipped by the lists and
 // widgets that clip it; one that is hidden, transparent or clipped away does not count, and neither does the part of
-// a text that a surface drawn above it covers, such as the frame of a panel opened on top.
+// a text that a surface drawn above it covers, such as the frame of a panel opened on top or the band of a tip.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -32,14 +32,6 @@ using namespace engine;
 using namespace pelmora;
 namespace {
 
-// Whether a text is a tip that the column has lifted above the newest one's line, or that is still moving there.
-bool isRisenTip(const Node* node) {
-    for (const Node* at = node; at && at->parent(); at = at->parent()) {
-        if (dynamic_cast<const MdlTipmsg*>(at->parent())) return !MdlTipmsg::isNewestAtRest(*at);
-    }
-    return false;
-}
-
 // Whether a text is a damage number that is still popping in or sliding up to make room for a newer one.
 bool isSettlingNumber(const Node* node) {
     for (const Node* at = node; at; at = at->parent()) {
@@ -60,11 +52,6 @@ struct Exception {
 };
 
 constexpr std::array kExceptions{
-    // The tip column's place and its lift of a line for each newer tip are fixed, so a burst of tips puts the older
-    // ones over the window's top band, and past the top, for their 2 s. Each reads on its band; the newest, at rest,
-    // is held to every rule.
-    Exception{"", "SceneLayerTop/", "", "the older tips of a burst, lifted by the newer ones", isRisenTip},
-    Exception{"", "", "SceneLayerTop/", "the older tips of a burst, lifted by the newer ones", isRisenTip},
     // Damage numbers that land together stand in a column, the older lifted clear of the newer; for the tenth of a
     // second in which one pops in or slides up, it may touch its neighbour.
     Exception{"", "battle/land ", "battle/land ", "damage numbers making room for a newer one", isSettlingNumber},
@@ -150,7 +137,13 @@ void note(Scan& scan, Node& node, int opacity, const std::optional<Rect>& clip) 
         return;
     }
     if (box.empty()) return;
-    if (isCover(node, opacity)) scan.covers.push_back({&node, box, order});
+    // A tip's band is a layer above the screen, but its fading ends hide nothing.
+    if (const auto band = MdlTipmsg::bandCoverOf(node)) {
+        const Rect cover = clip ? band->intersection(*clip) : *band;
+        if (opacity >= kOpaque && !cover.empty()) scan.covers.push_back({&node, cover, order});
+    } else if (isCover(node, opacity)) {
+        scan.covers.push_back({&node, box, order});
+    }
     if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->frame()) {
         scan.backings.push_back({&node, box, order});
         if (isFrame(*sprite)) scan.frames.push_back({&node, box, order});
@@ -276,8 +269,9 @@ std::vector<Finding> findTexts(const Scan& scan) {
 
 std::vector<Finding> findFighters() {
     std::vector<Finding> findings;
+    // While a battle loads, its map is still to be built and no fighter stands on it.
     const BattleSceneBase* battle = BattleSceneBase::current();
-    if (!battle) return findings;
+    if (!battle || !battle->battleMap) return findings;
     std::vector<const PersonBase*> fighters;
     if (battle->nowRole) fighters.push_back(battle->nowRole);
     for (const auto& monster : battle->monsterVec) fighters.push_back(monster.get());

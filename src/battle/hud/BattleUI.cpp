@@ -13,8 +13,11 @@
 #include "config/tables/SkillConfig.h"
 #include "config/tables/VipConfig.h"
 #include "db/records/DBUser.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Digits.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "shell/NodeUtil.h"
@@ -50,6 +53,14 @@ std::string iconOf(const RoleSprite& hero, int skill) {
 
 Action landOn(Vec2 place, float seconds) {
     return act::together(act::scaleTo(seconds, 1), act::moveTo(seconds, place));
+}
+
+// Whether the node puts something on the screen of its own, rather than only holding what does or taking touches.
+bool drawsItself(Node& node) {
+    if (const auto* sprite = dynamic_cast<Sprite*>(&node)) return sprite->frame() != nullptr;
+    if (const auto* label = dynamic_cast<Label*>(&node)) return !label->text().empty();
+    if (const auto* digits = dynamic_cast<Digits*>(&node)) return !digits->text().empty();
+    return dynamic_cast<Button*>(&node) || dynamic_cast<ColorLayer*>(&node);
 }
 
 Node* findBelowChildren(const Node& node, std::string_view name) {
@@ -128,17 +139,24 @@ const BattleUI::SkillSlot& BattleUI::slotOf(int skill) const {
     return *std::ranges::find(slots_, skill, &SkillSlot::skill);
 }
 
-float BattleUI::topRowFloor() const {
+void BattleUI::measureTopPieces() {
+    topPieces_.clear();
+    if (!layoutNode) return;
     const float middle = windowSize().height / 2;
-    float floor = windowSize().height;
-    if (!layoutNode) return floor;
     layoutNode->forEachDescendant([&](Node& node) {
+        if (!drawsItself(node) || !node.isShown() || node.opacity() == 0) return;
         const Rect box = node.worldBox();
-        if (!box.empty() && box.minY() > middle && node.isShown() && node.opacity() > 0) {
-            floor = std::min(floor, box.minY());
-        }
+        if (!box.empty() && box.minY() > middle) topPieces_.push_back(box);
     });
-    return floor;
+}
+
+float BattleUI::ceilingOver(const Rect& box) const {
+    float ceiling = windowSize().height;
+    for (const Rect& piece : topPieces_) {
+        const bool across = piece.minX() < box.maxX() && piece.maxX() > box.minX();
+        if (across && piece.maxY() > box.minY()) ceiling = std::min(ceiling, piece.minY());
+    }
+    return ceiling;
 }
 
 Node* BattleUI::findControl(std::string_view name) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "battle/BattleTypes.h"
 #include "battle/hud/ControlCode.h"
@@ -57,9 +58,14 @@ public:
 
     // A node of the layout for the course to point at.
     Node* findControl(std::string_view name) const;
-    // The lowest edge, in window points, of what the HUD shows in the top half of the window: the portraits, the
-    // clock and counters, the boss's bar and the buttons there. Words floating over the map stay below it.
-    float topRowFloor() const;
+    // Measures, in window points, each piece that the HUD draws in the top half of the window: the pictures, words
+    // and buttons of the portraits, the clock and counters, the boss's bar, the combo plate and the buttons there.
+    // The battle measures once a step, as the portraits and the boss's bar come and go.
+    void measureTopPieces();
+    const std::vector<engine::Rect>& topPieces() const { return topPieces_; }
+    // The lowest edge of the pieces that stand over a box, in window points: those across its width that reach above
+    // its bottom. The window's top where there are none. Words floating over the map keep below it.
+    float ceilingOver(const engine::Rect& box) const;
 
     Node* layoutNode = nullptr;
     HRocker* rocker = nullptr;
@@ -101,6 +107,7 @@ private:
     float attackRepeatTime_ = 0;  // seconds until a held attack button strikes again
     bool isAuto_ = false;
     int tiroButton_ = ControlCode::All;
+    std::vector<engine::Rect> topPieces_;
 };
 
 }  // namespace pelmora

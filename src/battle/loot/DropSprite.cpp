@@ -42,12 +42,24 @@ void DropSprite::showName() {
     if (name_) name_->setVisible(item().ID != kGoldItem);
     if (item().ID == kGoldItem) return;
     if (!name_) {
-        name_ = &add<Label>("", 23.0f);
+        name_ = make<Label>("", 23.0f);
         name_->setOutline(kBlack, kNameOutline);
     }
-    name_->setY(icon_->size().height - 25);
+    if (Node& layer = battle().dropNameLayer(); name_->parent() != &layer) layer.addChild(name_);
     name_->setColor(item().qualityColor());
     name_->setText(word(item().name));
+    followDrop();
+}
+
+void DropSprite::onExit() {
+    DropBase::onExit();
+    if (name_) name_->setVisible(false);
+}
+
+void DropSprite::followDrop() {
+    if (!name_->parent()) return;
+    const Node& layer = *name_->parent();
+    name_->setPosition(layer.toLocal(toWorld({0, icon_->size().height - 25})));
 }
 
 void DropSprite::spray() {
@@ -73,14 +85,15 @@ void DropSprite::update(float dt) {
 void DropSprite::placeName() {
     if (!name_ || item().ID == kGoldItem) return;
     // A drop that bounces off near the window's edge keeps its name in view, slid along above it.
-    name_->setX(0);
+    followDrop();
     const Rect box = name_->toWorldTransform().apply(name_->inkBox());
     const float window = windowSize().width;
     const float slide = box.minX() < 0 ? -box.minX() : std::min(0.0f, window - box.maxX());
-    if (slide != 0) name_->setX(toLocal(toWorld(name_->position()) + Vec2(slide, 0)).x);
+    const Node& layer = name_->parent() ? *name_->parent() : *this;
+    if (slide != 0) name_->setX(layer.toLocal(layer.toWorld(name_->position()) + Vec2(slide, 0)).x);
     // Once collected the drop is on its way to the HUD's counters, and its name would pass over them.
     const Rect shown = name_->worldBox();
-    name_->setVisible(!collected_ && shown.maxY() < battle().battleUI->topRowFloor() &&
+    name_->setVisible(!collected_ && shown.maxY() < battle().battleUI->ceilingOver(shown) &&
                       !battle().coversWordsBefore(shown, *this));
 }
 

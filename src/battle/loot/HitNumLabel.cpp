@@ -33,43 +33,41 @@ bool HitNumLabel::init() {
     return true;
 }
 
-void HitNumLabel::showLabel(Vec2 position, int value, bool crit, float ceiling, std::function<void()> finished) {
+void HitNumLabel::showLabel(Vec2 position, int value, bool crit, std::function<void()> finished) {
     spot_ = position;
-    ceiling_ = ceiling;
-    age_ = lift_ = wantedLift_ = 0;
+    age_ = lift_ = wantedLift_ = hold_ = 0;
     settledScale_ = crit ? kCritScale : 1;
     finished_ = std::move(finished);
     setVisible(true);
     critSign_->setVisible(crit);
     minusSign_->setVisible(!crit);
     digits_->setText(std::to_string(-value));
-    setUpdating(true);
-    place();
-    // One that lands high starts low enough to rise its whole way under the ceiling.
-    spot_.y -= std::max(0.0f, roomTaken().maxY() + kRiseSpeed * kLife - ceilingHere());
     place();
 }
 
-void HitNumLabel::update(float dt) {
+void HitNumLabel::advance(float dt) {
+    if (age_ >= kLife) return;
     age_ += dt;
     lift_ += (wantedLift_ - lift_) * std::min(1.0f, kLiftRate * dt);
-    if (age_ < kLife) {
-        place();
-        return;
-    }
-    setUpdating(false);
+    if (age_ < kLife) return place();
     if (const auto finished = std::exchange(finished_, nullptr)) finished();
 }
 
 Rect HitNumLabel::roomTaken() const {
-    return boxAt(age_ < kPopTime ? settledScale_ * kPopScale : settledScale_, wantedLift_);
+    return boxAt(risen_ + Vec2(0, wantedLift_ - lift_), age_ < kPopTime ? settledScale_ * kPopScale : settledScale_);
 }
 
-bool HitNumLabel::riseAbove(float floor) {
+void HitNumLabel::riseAbove(float floor) {
     wantedLift_ += std::max(0.0f, floor - roomTaken().minY());
-    const bool fits = fitsUnderCeiling();
-    if (!fits) setVisible(false);
-    return fits;
+}
+
+Rect HitNumLabel::risenBox() const {
+    return boxAt(risen_, scale().x);
+}
+
+void HitNumLabel::holdDown(float depth) {
+    hold_ = depth;
+    setPosition(risen_ - Vec2(0, hold_));
 }
 
 bool HitNumLabel::isSettling() const {
@@ -82,29 +80,22 @@ void HitNumLabel::place() {
     const float scale = settledScale_ * (kPopScale + (1 - kPopScale) * growth);
     setScale(scale);
     setOpacity(age_ < kFadeFrom ? 255 : static_cast<int>(255 * (kLife - age_) / (kLife - kFadeFrom)));
-    setPosition(spot_ + Vec2(0, kRiseSpeed * age_ + lift_));
+    risen_ = spot_ + Vec2(0, kRiseSpeed * age_ + lift_);
 
     // Nudged back inside the window where it would stick out at a wave's bound.
-    if (!parent()) return;
-    const Rect view = parent()->toWorldTransform().inverse().apply(Rect::of({}, windowSize()));
-    const Rect box = boxAt(scale, lift_);
-    if (box.minX() < view.minX()) setX(position().x + view.minX() - box.minX());
-    if (box.maxX() > view.maxX()) setX(position().x + view.maxX() - box.maxX());
+    if (parent()) {
+        const Rect view = parent()->toWorldTransform().inverse().apply(Rect::of({}, windowSize()));
+        const Rect box = boxAt(risen_, scale);
+        if (box.minX() < view.minX()) risen_.x += view.minX() - box.minX();
+        if (box.maxX() > view.maxX()) risen_.x += view.maxX() - box.maxX();
+    }
+    setPosition(risen_ - Vec2(0, hold_));
 }
 
-float HitNumLabel::ceilingHere() const {
-    return parent() ? parent()->toLocal({0, ceiling_}).y : ceiling_;
-}
-
-bool HitNumLabel::fitsUnderCeiling() const {
-    return roomTaken().maxY() + kRiseSpeed * (kLife - age_) <= ceilingHere();
-}
-
-Rect HitNumLabel::boxAt(float scale, float lift) const {
+Rect HitNumLabel::boxAt(Vec2 at, float scale) const {
     const Node& sign = critSign_->visible() ? *critSign_ : *minusSign_;
     const float height = std::max(digits_->size().height, sign.size().height) * scale;
     const float left = sign.size().width * scale;
-    const Vec2 at = position() + Vec2(0, lift - lift_);
     return {at.x - left, at.y - height / 2, left + digits_->size().width * scale, height};
 }
 

@@ -87,6 +87,7 @@ void BattleSceneBase::update(float dt) {
     ObstaclesManager::sharedInstance()->update(dt);
     updateUnit(dt);
     updateHitNum();
+    stepHitNums(dt);
 }
 
 void BattleSceneBase::updateUnit(float dt) {

@@ -173,6 +173,8 @@ public:
     void creatHitNum(engine::Vec2 position, int value, bool crit);
     // Whether a damage number, or the name of a drop that came before `drop`, covers that box, in window points.
     bool coversWordsBefore(const engine::Rect& box, const DropBase& drop) const;
+    // Where the drops' names are drawn: on the map, over every drop, so that no piece of loot hides another's name.
+    Node& dropNameLayer();
     // Adds to what has been picked up. Once the battle has paid out, it goes into the bag at once.
     void pickUp(int itemId, int count);
 
@@ -255,6 +257,9 @@ private:
     Node& land() const;
     // Lifts the numbers shown so far off a new one.
     void makeRoomFor(const HitNumLabel& newest);
+    // Steps the damage numbers, then holds each clear of the HUD and of the others.
+    void stepHitNums(float dt);
+    void holdHitNums();
     void buildMap();
     void buildTeam();
     void buildHud();
@@ -291,6 +296,7 @@ private:
     int hitNum_ = 0;
     float hitNumTime_ = 0;                    // frames until the combo counter hides
     std::vector<HitNumLabel*> shownHitNums_;  // the damage numbers on the map, oldest first
+    engine::Weak<Node> dropNames_;
     Node* attackNumNode_ = nullptr;
     engine::Digits* comboNumText_ = nullptr;
     engine::Text* comboUnitText_ = nullptr;  // "hit" or "hits"

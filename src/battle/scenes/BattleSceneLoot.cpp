@@ -1,5 +1,6 @@
 // Loot, debris and damage numbers, all of which come from pools and go back to them.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "battle/hud/BattleProgress.h"
@@ -21,6 +22,7 @@ namespace pelmora {
 namespace {
 
 constexpr int kDropZ = 8;
+constexpr int kDropNameZ = 9;
 constexpr int kHitNumberZ = 11;
 constexpr float kHitNumberGap = 2;
 constexpr int kCoinsInBurst = 5;
@@ -78,6 +80,16 @@ void BattleSceneBase::addDropToVecAndLand(const Ref<DropBase>& drop) {
     dropVec.push_back(drop);
 }
 
+Node& BattleSceneBase::dropNameLayer() {
+    Ref<Node> layer = dropNames_.lock();
+    if (!layer || layer->parent() != &land()) {
+        layer = make<Node>();
+        land().addChild(layer, kDropNameZ);
+        dropNames_ = layer;
+    }
+    return *layer;
+}
+
 void BattleSceneBase::removeDrop() {
     std::erase_if(dropVec, [this](const Ref<DropBase>& drop) {
         if (!drop->isRemoved()) return false;
@@ -106,12 +118,20 @@ void BattleSceneBase::removeDebris() {
 void BattleSceneBase::creatHitNum(Vec2 position, int value, bool crit) {
     const auto label = hitNumLabelPool.take();
     land().addChild(label, kHitNumberZ);
-    label->showLabel(position, value, crit, battleUI->topRowFloor(), [this, shown = label.get()] {
+    label->showLabel(position, value, crit, [this, shown = label.get()] {
         std::erase(shownHitNums_, shown);
         hitNumLabelPool.keep(refTo(shown));
     });
     makeRoomFor(*label);
     shownHitNums_.push_back(label.get());
+    holdHitNums();
+}
+
+void BattleSceneBase::stepHitNums(float dt) {
+    // A number that has had its time leaves the list as it is stepped.
+    for (HitNumLabel* label : std::vector(shownHitNums_)) label->advance(dt);
+    battleUI->measureTopPieces();
+    holdHitNums();
 }
 
 bool BattleSceneBase::coversWordsBefore(const Rect& box, const DropBase& drop) const {
@@ -131,8 +151,7 @@ bool BattleSceneBase::coversWordsBefore(const Rect& box, const DropBase& drop) c
 }
 
 void BattleSceneBase::makeRoomFor(const HitNumLabel& newest) {
-    // From the lowest up, each number that the ones placed so far would cover is lifted clear of them all, or gives
-    // way where there is no more room under the HUD.
+    // From the lowest up, each number that the ones placed so far would cover is lifted clear of them all.
     std::vector<HitNumLabel*> shown;
     std::ranges::copy_if(shownHitNums_, std::back_inserter(shown),
                          [](const HitNumLabel* label) { return label->visible(); });
@@ -148,7 +167,40 @@ void BattleSceneBase::makeRoomFor(const HitNumLabel& newest) {
                 lifted = true;
             }
         }
-        if (label->riseAbove(room.minY())) taken.push_back(room);
+        label->riseAbove(room.minY());
+        taken.push_back(room);
+    }
+}
+
+void BattleSceneBase::holdHitNums() {
+    // From the highest down, each number is held under the pieces of the HUD that stand over it and under the numbers
+    // already placed over it, so that a column that rises into the portraits or the boss's bar stays a column below
+    // them. Where nothing stands over a number, it has its whole rise.
+    std::vector<HitNumLabel*> shown;
+    std::ranges::copy_if(shownHitNums_, std::back_inserter(shown),
+                         [](const HitNumLabel* label) { return label->visible() && label->parent(); });
+    std::ranges::sort(shown, std::greater{}, [](const HitNumLabel* label) { return label->risenBox().maxY(); });
+    const Node& map = land();
+    const auto ceilingAmong = [](const std::vector<Rect>& placed, const Rect& box, float ceiling) {
+        for (const Rect& other : placed) {
+            const bool across = other.minX() < box.maxX() && other.maxX() > box.minX();
+            if (across && other.maxY() > box.minY()) ceiling = std::min(ceiling, other.minY());
+        }
+        return ceiling;
+    };
+    std::vector<Rect> placed;
+    for (HitNumLabel* label : shown) {
+        const Rect risen = map.toWorldTransform().apply(label->risenBox());
+        Rect box = risen;
+        // Each pass takes it below one more of them, so it ends; a little slack keeps rounding from going round.
+        constexpr float kSlack = 0.01f;
+        for (;;) {
+            const float limit = ceilingAmong(placed, box, battleUI->ceilingOver(box)) - kHitNumberGap;
+            if (box.maxY() <= limit + kSlack) break;
+            box.y = limit - box.height;
+        }
+        label->holdDown(map.toLocal({0, risen.minY()}).y - map.toLocal({0, box.minY()}).y);
+        placed.push_back(box);
     }
 }
 

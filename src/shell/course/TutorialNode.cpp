@@ -16,8 +16,7 @@ constexpr int kClippingZ = 10;
 constexpr int kMarkerZ = 11;
 constexpr int kPlainMaskZ = 1000;
 constexpr int kSkipZ = 10001;
-// Small enough to keep to the corner that the home's status bar and the battle portraits leave free.
-constexpr float kSkipFontSize = 26;
+constexpr float kSkipFontSize = 30;
 constexpr float kMarkerDelay = 0.8f;
 
 void pulse(Node& ring) {

@@ -15,6 +15,7 @@ constexpr int kTipCapacity = 20;
 constexpr int kTipFontSize = 26;
 constexpr float kTipSeconds = 2;
 constexpr float kColumnBelowTop = 150;
+constexpr int kColumnZ = 1;
 constexpr float kSecondsBetweenIcons = 0.12f;
 
 }  // namespace
@@ -29,7 +30,8 @@ bool SceneLayerTop::init() {
     every("SceneLayerTop::_update", 0.1f, [this](float dt) { _update(dt); });
     const auto column = MdlTipmsg::create(kTipCapacity, "", kTipFontSize, kRed, kTipSeconds);
     column->setPosition({windowSize().width / 2, windowSize().height - kColumnBelowTop});
-    addChild(column);
+    // Over the icons flying from the window's centre, so that they never cross a tip's words.
+    addChild(column, kColumnZ);
     column_ = column.get();
     return true;
 }
