@@ -1,12 +1,14 @@
 // The game as a program: how it refuses to start, and how it ends.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "Process.h"
 #include "support/Sandbox.h"
@@ -82,6 +84,32 @@ TEST(GameProgramTest, RunsAloneOnItsSaveFolderWithNoSoundDeviceUntilASignalEndsI
         game.signal(signal);
         EXPECT_EQ(game.finish(), 0) << game.output();
     }
+}
+
+// Stuck in its start, here reading a picture that is a pipe with no writer, the game never reaches the frame loop that
+// looks for a signal. A second signal ends it at once.
+TEST(GameProgramTest, AGameStuckInItsStartEndsOnASecondSignal) {
+    const Sandbox sandbox;
+    const fs::path built = fs::path(BUILD_FOLDER) / "assets";
+    const fs::path assets = fs::path(sandbox.saveFolder()) / "assets";
+    fs::create_directories(assets / "ui");
+    for (const auto& entry : fs::directory_iterator(built)) {
+        if (entry.path().filename() != "ui") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(built / "ui")) {
+        if (entry.path().filename() != "ui_public.png")
+            fs::create_symlink(entry.path(), assets / "ui" / entry.path().filename());
+    }
+    ASSERT_EQ(mkfifo((assets / "ui/ui_public.png").c_str(), 0600), 0);
+
+    Process game(fmt::format("pelmora --assets {} --save-dir {}/game", assets.string(), sandbox.saveFolder()),
+                 kUnseenAndSilent);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    game.signal(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish(), -1) << game.output();
+    EXPECT_THAT(game.output(), testing::Not(HasSubstr(kStarted)));
 }
 
 }  // namespace

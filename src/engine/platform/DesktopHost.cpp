@@ -2,15 +2,14 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Pointers.h"
+#include "engine/platform/Signals.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Stage.h"
 
@@ -25,12 +24,8 @@ constexpr int kMostStepsPerFrame = 4;
 // A signal does not end a wait for events, so the background looks up now and then.
 constexpr int kBackgroundWaitMillis = 250;
 
-std::atomic<bool> endAsked = false;
-
-void endOnSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { endAsked = true; });
-    std::signal(SIGPIPE, SIG_IGN);
-}
+// Enough for a game that has seen a signal to shut down and write the last of the save.
+constexpr unsigned kGraceSeconds = 10;
 
 class DesktopHost {
 public:
@@ -53,7 +48,7 @@ public:
 
     void run() {
         nextStep_ = Clock::now();
-        while (!endAsked) {
+        while (!closed_ && !signalledToEnd()) {
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             if (runtime_.isInBackground()) {
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
@@ -88,7 +83,7 @@ private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
-                endAsked = true;
+                closed_ = true;
                 return;
             case SDL_WINDOWEVENT:
                 return handleWindowChange(event.window.event);
@@ -118,12 +113,13 @@ private:
     Runtime runtime_;
     Pointers pointers_{window_};
     Clock::time_point nextStep_;
+    bool closed_ = false;  // the window, or the system, has asked to quit
 };
 
 }  // namespace
 
 Failure runOnDesktop(const DesktopOptions& options, std::unique_ptr<Application> application) {
-    endOnSignals();
+    endOnSignals(kGraceSeconds);
     Failure failure;
     {
         DesktopHost host(std::move(application));
