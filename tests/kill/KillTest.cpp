@@ -428,7 +428,8 @@ private:
         const auto state = stateAfterRestart(folder);
         if (!state) return {"the save does not open:", logOf(folder)};
         std::vector<std::string> lines;
-        for (const auto& [store, name] : {std::pair{&Stored::save, "save"}, std::pair{&Stored::settings, "settings"}}) {
+        for (const auto& [store, name] :
+             {std::pair{&Stored::save, "save"}, std::pair{&Stored::settings, "settings file"}}) {
             const State& found = *state.*store;
             const auto isFound = [&](const Reference& reference) { return reference.state.*store == found; };
             if (std::ranges::any_of(references_, isFound)) continue;
