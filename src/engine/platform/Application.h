@@ -29,6 +29,10 @@ public:
 
     // Keys go by SDL's names for them: "Left", "Space", "A". Holding one does not repeat it.
     virtual void keyChanged(std::string_view key, bool down) = 0;
+
+    // The window was closed, or a signal asked for the end. False holds the end off, for as long as the application
+    // needs to finish or to ask the player; it then ends the run itself with `endRun`. Asked again while it holds.
+    virtual bool mayEnd() { return true; }
 };
 
 }  // namespace engine

@@ -27,9 +27,12 @@ constexpr int kBackgroundWaitMillis = 250;
 
 std::atomic<bool> endAsked = false;
 
-void endOnSignals() {
+void askOnSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { endAsked = true; });
     std::signal(SIGPIPE, SIG_IGN);
+    // A limit on the size of files fails the write, as a full disk does, rather than ending the game with all that
+    // waits to be saved.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 class DesktopHost {
@@ -51,10 +54,13 @@ public:
         return {};
     }
 
-    void run() {
+    // Why the run ended badly, if it did.
+    Failure run() {
         nextStep_ = Clock::now();
-        while (!endAsked) {
+        while (!runtime_.hasEnded()) {
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (endAsked.exchange(false)) askToEnd();
+            if (runtime_.hasEnded()) break;
             if (runtime_.isInBackground()) {
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
                 nextStep_ = Clock::now();
@@ -64,9 +70,15 @@ public:
             draw();
             std::this_thread::sleep_until(nextStep_);
         }
+        return runtime_.endFailure();
     }
 
 private:
+    // The game may hold the end off to ask the player something, who then has to see it.
+    void askToEnd() {
+        if (!runtime_.askToEnd()) window_.raise();
+    }
+
     void catchUp() {
         const auto now = Clock::now();
         for (int steps = 0; steps < kMostStepsPerFrame && nextStep_ <= now; ++steps) {
@@ -88,8 +100,7 @@ private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
-                endAsked = true;
-                return;
+                return askToEnd();
             case SDL_WINDOWEVENT:
                 return handleWindowChange(event.window.event);
             case SDL_KEYDOWN:
@@ -123,12 +134,12 @@ private:
 }  // namespace
 
 Failure runOnDesktop(const DesktopOptions& options, std::unique_ptr<Application> application) {
-    endOnSignals();
+    askOnSignals();
     Failure failure;
     {
         DesktopHost host(std::move(application));
         failure = host.start(options);
-        if (!failure) host.run();
+        if (!failure) failure = host.run();
     }
     audio::closeDevice();
     SDL_Quit();
