@@ -66,6 +66,36 @@ TEST(GameProgramTest, RefusesASaveItCannotReadAndLeavesItAsItWas) {
     }
 }
 
+TEST(GameProgramTest, SaysWhyANewSaveCannotBeMadeOnAFullDiskAndLeavesNoFile) {
+    const Sandbox sandbox;
+    const std::string save = sandbox.saveFolder() + "/Pelmora.db";
+    // A limit on the size of files fails every write, as a full disk does.
+    const std::string fullDisk = fmt::format("{} sh -c 'ulimit -f 0; exec \"$0\" \"$@\"'", kUnseenAndSilent);
+    expectRefusal(Process("pelmora --save-dir " + sandbox.saveFolder(), fullDisk), "File too large");
+    EXPECT_FALSE(fs::exists(save));
+    EXPECT_FALSE(fs::exists(save + ".new"));
+
+    Process game("pelmora --verbose --save-dir " + sandbox.saveFolder(), kUnseenAndSilent);
+    ASSERT_TRUE(game.waitFor(kStarted)) << game.output();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish(), 0) << game.output();
+    EXPECT_GT(fs::file_size(save), 0u);
+}
+
+TEST(GameProgramTest, ASignalWaitsUntilTheSaveCanBeMadeAgain) {
+    const Sandbox sandbox;
+    Process game("pelmora --verbose --save-dir " + sandbox.saveFolder(), kUnseenAndSilent);
+    ASSERT_TRUE(game.waitFor(kStarted)) << game.output();
+    fs::remove_all(sandbox.saveFolder());
+    game.signal(SIGTERM);
+    ASSERT_TRUE(game.waitFor("the player is asked")) << game.output();
+
+    fs::create_directories(sandbox.saveFolder());
+    EXPECT_EQ(game.finish(), 0) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("All that was played is saved"));
+    EXPECT_GT(fs::file_size(sandbox.saveFolder() + "/Pelmora.db"), 0u);
+}
+
 TEST(GameProgramTest, HelpAndVersionNeedNoDisplay) {
     for (const auto& [option, text] : {std::pair{"--help", "--save-dir"}, {"--version", "Pelmora 1."}}) {
         Process game(fmt::format("pelmora {}", option), kNoDisplay);

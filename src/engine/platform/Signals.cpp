@@ -33,6 +33,7 @@ void endOnSignals(unsigned graceSeconds) {
     grace = static_cast<std::sig_atomic_t>(graceSeconds);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, askToEnd);
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool signalledToEnd() {

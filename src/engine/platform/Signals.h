@@ -3,10 +3,11 @@
 
 namespace engine {
 
-// Asks the game to end on SIGINT, SIGTERM and SIGHUP: the frame loop sees `signalledToEnd` and shuts down as usual.
-// A game too busy to look, such as one stuck on a slow disk, still ends: a second signal, or `graceSeconds` after the
-// first, ends the process at once, as that signal would have had the game not caught it. The save holds no more than
-// whole steps, so that loses only the last moments of play.
+// Asks the game to end on SIGINT, SIGTERM and SIGHUP: `signalledToEnd` turns true, and the frame loop asks the
+// application to end well, as closing the window does. A game too busy to look, such as one stuck on a slow disk,
+// still ends: a second signal, or `graceSeconds` after the first, ends the process at once, as that signal would have
+// had the game not caught it. The save holds no more than whole steps, so that loses only what was not yet written.
+// A limit on the size of files fails a write, as a full disk does, rather than ending the game with what waits.
 void endOnSignals(unsigned graceSeconds);
 bool signalledToEnd();
 
