@@ -20,9 +20,25 @@ namespace {
 constexpr int kDialogZ = 100000;
 constexpr int kShadeOpacity = 180;
 
+// The system's words, for the log.
 std::string causeOfFailure() {
     const std::string cause = LocalDBManager::sharedInstance()->failure();
     return cause.empty() ? "the save folder refuses it" : cause;
+}
+
+// The same for the player, who needs to know what to mend rather than the system's words for it.
+std::string causeForPlayer() {
+    switch (LocalDBManager::sharedInstance()->fault()) {
+        case DataUtil::DiskFault::Full:
+            return word("save_cause_full");
+        case DataUtil::DiskFault::ReadOnly:
+            return word("save_cause_read_only");
+        case DataUtil::DiskFault::Gone:
+            return word("save_cause_gone");
+        case DataUtil::DiskFault::Other:
+            break;
+    }
+    return word("save_cause_other");
 }
 
 // The question, built as the game's other dialogs are.
@@ -35,7 +51,7 @@ public:
         if (!UIBase::init()) return false;
         setBlackBG(false, kShadeOpacity);
         std::string text = word("save_lost_desc");
-        if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, causeOfFailure());
+        if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, causeForPlayer());
         root().need<Text>("descText").setText(text);
         return true;
     }

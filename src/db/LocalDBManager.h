@@ -45,8 +45,10 @@ public:
     // Ends the step and writes all that waits, now, on this thread, making the save again first if its file is gone.
     // False when the file refused it; it is kept and tried again all the same.
     bool flush();
-    // Why the file refuses what is played, in the system's words; and how many changes wait for it.
+    // Why the file refuses what is played, in the system's words, and of what kind that is; and how many changes wait
+    // for it.
     std::string failure() const { return queue_.failure(); }
+    DataUtil::DiskFault fault() const { return queue_.fault(); }
     std::size_t waitingCount() const { return queue_.waitingCount(); }
 
 private:

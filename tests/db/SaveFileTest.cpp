@@ -234,6 +234,7 @@ TEST_F(SaveFile, ThatVanishesWhereItCannotBeMadeAgainIsToldAndKeptUntilItCan) {
     EXPECT_FALSE(save().flush());
     EXPECT_THAT(shell_.tips, ElementsAre("tips_save_gone"));
     EXPECT_THAT(save().failure(), HasSubstr("No such file or directory"));
+    EXPECT_EQ(save().fault(), DataUtil::DiskFault::Gone);
     user().addGold(1);
     save().endStep();
 

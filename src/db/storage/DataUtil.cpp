@@ -33,6 +33,7 @@ sqlite3* pDB = nullptr;
 int result = SQLITE_OK;
 std::string errMsg;
 std::string systemCause;  // the system's words for the last failure, where it had any
+int systemErrno = 0;      // and its number
 // The file that the connection has open, as the system knows it.
 std::string openPath;
 dev_t openDevice = 0;
@@ -44,8 +45,8 @@ bool succeeded(int status) {
     result = status;
     if (status == SQLITE_OK) return true;
     errMsg = sqlite3_errcode(pDB) == status ? sqlite3_errmsg(pDB) : sqlite3_errstr(status);
-    const int systemError = pDB ? sqlite3_system_errno(pDB) : 0;
-    systemCause = systemError ? std::strerror(systemError) : "";
+    systemErrno = pDB ? sqlite3_system_errno(pDB) : 0;
+    systemCause = systemErrno ? std::strerror(systemErrno) : "";
     return false;
 }
 
@@ -115,18 +116,21 @@ std::string journalOf(const std::string& path) {
     return path + "-journal";
 }
 
-void failWith(int status, std::string cause) {
+void failWith(int status, std::string cause, int systemError = 0) {
     result = status;
     errMsg = std::move(cause);
     systemCause.clear();
+    systemErrno = systemError;
 }
 
 // The system's words for what went wrong are the plainest, where it had any.
 void failWithCause(sqlite3* connection, int status) {
     const int systemError = connection ? sqlite3_system_errno(connection) : 0;
-    failWith(status, systemError ? std::strerror(systemError)
-                                 : (connection && sqlite3_errcode(connection) == status ? sqlite3_errmsg(connection)
-                                                                                        : sqlite3_errstr(status)));
+    failWith(status,
+             systemError ? std::strerror(systemError)
+                         : (connection && sqlite3_errcode(connection) == status ? sqlite3_errmsg(connection)
+                                                                                : sqlite3_errstr(status)),
+             systemError);
 }
 
 bool writeAside(const std::string& path, const std::vector<std::string>& statements) {
@@ -180,7 +184,7 @@ bool makeSave(const std::vector<std::string>& statements) {
     // A journal at the save's place belongs to a file that is no longer there, and must not be played into this one.
     std::remove(journalOf(path).c_str());
     if (std::rename(aside.c_str(), path.c_str()) != 0) {
-        failWith(SQLITE_CANTOPEN, std::strerror(errno));
+        failWith(SQLITE_CANTOPEN, std::strerror(errno), errno);
         std::remove(aside.c_str());
         return false;
     }
@@ -237,6 +241,30 @@ const std::string& lastError() {
 
 const std::string& lastCause() {
     return systemCause.empty() ? errMsg : systemCause;
+}
+
+DiskFault lastFault() {
+    switch (systemErrno) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return DiskFault::Full;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return DiskFault::ReadOnly;
+        case ENOENT:
+        case ENOTDIR:
+            return DiskFault::Gone;
+    }
+    switch (result & 0xff) {
+        case SQLITE_FULL:
+            return DiskFault::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return DiskFault::ReadOnly;
+    }
+    return DiskFault::Other;
 }
 
 bool tableIsExist(const std::string& name) {

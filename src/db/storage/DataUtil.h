@@ -28,6 +28,9 @@ void closeDB();
 const std::string& lastError();
 // The same in the plainest words there are: the system's, where it had any, such as "No space left on device".
 const std::string& lastCause();
+// The kind of trouble behind the last failure, for words that the player knows.
+enum class DiskFault { Full, ReadOnly, Gone, Other };
+DiskFault lastFault();
 // Whether the open file is still the one at the save's path: false once it was deleted or moved away, or when no file
 // is open. Writes then go nowhere that a later start would find.
 bool saveIsInPlace();

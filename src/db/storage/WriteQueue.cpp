@@ -86,7 +86,10 @@ bool WriteQueue::updateSqlVec() {
     if (written) return true;
 
     const std::lock_guard lock(queueLock_);
-    if (!gone) failure_ = DataUtil::lastCause();
+    if (!gone) {
+        failure_ = DataUtil::lastCause();
+        fault_ = DataUtil::lastFault();
+    }
     // A save handed over meanwhile holds all that this try took.
     if (handedOver == wholeSaves_) {
         if (wholeSave) wholeSave_ = std::move(wholeSave);
@@ -125,6 +128,11 @@ void WriteQueue::remakeSave(std::vector<std::string> statements) {
 std::string WriteQueue::failure() const {
     const std::lock_guard lock(queueLock_);
     return failure_;
+}
+
+DataUtil::DiskFault WriteQueue::fault() const {
+    const std::lock_guard lock(queueLock_);
+    return fault_;
 }
 
 std::size_t WriteQueue::waitingCount() const {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "db/storage/DataUtil.h"
+
 namespace pelmora {
 
 enum class kSqlite3Type { None = 0, Insert = 1, Update = 2, Delete = 3, DeleteAll = 4 };
@@ -46,6 +48,8 @@ public:
     bool isFailing() const { return failing_.load(std::memory_order_relaxed); }
     // What the file or the system said when it last refused.
     std::string failure() const;
+    // Of what kind that was.
+    DataUtil::DiskFault fault() const;
     // How many statements wait for the file.
     std::size_t waitingCount() const;
 
@@ -81,6 +85,7 @@ private:
     std::optional<std::vector<std::string>> wholeSave_;  // the save to make again, before `ended_`
     int wholeSaves_ = 0;  // counts the saves handed over, so that a try with an older one knows it is stale
     std::string failure_;
+    DataUtil::DiskFault fault_ = DataUtil::DiskFault::Other;
     std::atomic<bool> failing_{false};
     std::atomic<bool> remaking_{false};
     std::atomic<bool> wantsWholeSave_{false};  // changed under the queue lock
