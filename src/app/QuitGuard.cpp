@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
+#include "battle/scenes/BattleSceneBase.h"
 #include "config/tables/LanguageConfig.h"
 #include "db/LocalDBManager.h"
 #include "engine/core/Log.h"
@@ -39,6 +42,16 @@ std::string causeForPlayer() {
             break;
     }
     return word("save_cause_other");
+}
+
+// The battle on the screen, if one is.
+BattleSceneBase* currentBattle() {
+    const GameManager& game = *GameManager::sharedInstance();
+    if (!game.battleIsCurrent || !game.sceneLayer) return nullptr;
+    for (const Ref<Node>& screen : game.sceneLayer->children()) {
+        if (auto* battle = dynamic_cast<BattleSceneBase*>(screen.get())) return battle;
+    }
+    return nullptr;
 }
 
 // The question, built as the game's other dialogs are.
@@ -109,6 +122,10 @@ void QuitGuard::ask() {
     steps_ = 0;
     auto dialog = make<LayerSaveLost>([this] { tryAgain(); }, [this] { quitAnyway(); });
     if (!dialog) return quitAnyway();
+    // The player cannot fight under the question, so the battle waits for the answer.
+    BattleSceneBase* battle = currentBattle();
+    pausedBattle_ = battle && battle->battleState == BATTLE_FIGHTING;
+    if (pausedBattle_) battle->pauseVector();
     Node* top = GameManager::sharedInstance()->topLayer;
     (top ? *top : *stage().scene()).addChild(dialog, kDialogZ);
 }
@@ -116,6 +133,8 @@ void QuitGuard::ask() {
 void QuitGuard::tryAgain() {
     state_ = State::Trying;
     steps_ = 0;
+    BattleSceneBase* battle = currentBattle();
+    if (std::exchange(pausedBattle_, false) && battle && battle->battleState == BATTLE_PAUSED) battle->resumeVector();
 }
 
 void QuitGuard::quitAnyway() {

@@ -30,6 +30,7 @@ private:
 
     State state_ = State::Playing;
     int steps_ = 0;
+    bool pausedBattle_ = false;  // the question paused the battle, and the answer lets it go on
 };
 
 }  // namespace pelmora
