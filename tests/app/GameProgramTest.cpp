@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,22 @@ TEST(GameProgramTest, ASignalWaitsUntilTheSaveCanBeMadeAgain) {
     EXPECT_EQ(game.finish(), 0) << game.output();
     EXPECT_THAT(game.output(), HasSubstr("All that was played is saved"));
     EXPECT_GT(fs::file_size(sandbox.saveFolder() + "/Pelmora.db"), 0u);
+}
+
+// No one may be there to answer the question after a signal: the game ends as quitting anyway does, well before the
+// signal's own grace would end it.
+TEST(GameProgramTest, ASignalThatNoOneAnswersEndsTheGameBadlyWithAWordOnWhatIsLost) {
+    const Sandbox sandbox;
+    Process game("pelmora --verbose --save-dir " + sandbox.saveFolder(), kUnseenAndSilent);
+    ASSERT_TRUE(game.waitFor(kStarted)) << game.output();
+    fs::remove_all(sandbox.saveFolder());
+    const auto signalled = std::chrono::steady_clock::now();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish(), 1) << game.output();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(10));
+    EXPECT_THAT(game.output(), HasSubstr("the player is asked"));
+    EXPECT_THAT(game.output(), HasSubstr("The game ends with"));
+    EXPECT_THAT(game.output(), HasSubstr("what was played since saving stopped was not saved"));
 }
 
 TEST(GameProgramTest, HelpAndVersionNeedNoDisplay) {

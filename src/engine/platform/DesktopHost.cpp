@@ -31,7 +31,7 @@ constexpr unsigned kGraceSeconds = 10;
 // How long a game that answers may hold off the end that a signal asks for, to try the save again or to ask the
 // player, who may not be there; it then ends as quitting anyway does, with a word on what is lost, well within the
 // grace.
-constexpr auto kSignalHold = std::chrono::seconds(5);
+constexpr auto kSignalHold = std::chrono::seconds(7);
 
 class DesktopHost {
 public:
