@@ -153,7 +153,7 @@ TEST(GameProgramTest, AGameStuckInItsStartEndsOnASecondSignal) {
                  kUnseenAndSilent);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     game.signal(SIGTERM);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     game.signal(SIGTERM);
     EXPECT_EQ(game.finish(), -1) << game.output();
     EXPECT_THAT(game.output(), testing::Not(HasSubstr(kStarted)));

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/Signals.h"
@@ -34,24 +35,34 @@ std::pair<int, double> signalledOnce(int signal, unsigned graceSeconds, Busy bus
     return {status, std::chrono::duration<double>(Clock::now() - start).count()};
 }
 
-TEST(SignalsTest, ASecondSignalEndsABusyGameAtOnceAsTheSignalWould) {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        const auto [status, seconds] = signalledOnce(signal, 60, [signal] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the first one leaves it running
+TEST(SignalsTest, ABusyGameEndsByTheSignalOnASecondOneOrAfterItsGrace) {
+    using std::chrono::milliseconds;
+    const struct {
+        const char* name;
+        int signal;
+        std::optional<milliseconds> secondAfter;  // none for a single signal
+        unsigned graceSeconds;
+        double leastSeconds;
+        double mostSeconds;
+    } cases[] = {
+        {"a second SIGTERM", SIGTERM, milliseconds(700), 60, 0.6, 10},
+        {"a second SIGINT", SIGINT, milliseconds(700), 60, 0.6, 10},
+        // As from a terminal and its shell on a hang-up: one request, which still has its grace.
+        {"the same signal twice at once", SIGHUP, milliseconds(0), 2, 1.9, 10},
+        {"one signal", SIGTERM, std::nullopt, 1, 0.9, 10},
+    };
+    for (const auto& [name, signal, secondAfter, graceSeconds, leastSeconds, mostSeconds] : cases) {
+        SCOPED_TRACE(name);
+        const auto [status, seconds] = signalledOnce(signal, graceSeconds, [&] {
+            if (!secondAfter) return;
+            std::this_thread::sleep_for(*secondAfter);  // the first one leaves it running
             std::raise(signal);
         });
         ASSERT_TRUE(WIFSIGNALED(status)) << "ended with status " << WEXITSTATUS(status);
         EXPECT_EQ(WTERMSIG(status), signal);
-        EXPECT_LT(seconds, 10);
+        EXPECT_GT(seconds, leastSeconds);
+        EXPECT_LT(seconds, mostSeconds);
     }
-}
-
-TEST(SignalsTest, ABusyGameThatIgnoresOneSignalIsEndedByItAfterItsGrace) {
-    const auto [status, seconds] = signalledOnce(SIGTERM, 1, [] {});
-    ASSERT_TRUE(WIFSIGNALED(status)) << "ended with status " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
-    EXPECT_GT(seconds, 0.9);
-    EXPECT_LT(seconds, 10);
 }
 
 }  // namespace
