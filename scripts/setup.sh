@@ -10,7 +10,7 @@ play=(
     # building
     g++ cmake ninja-build pkg-config
     # window, input, pictures, fonts, sound
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev
     # drawing, with a software renderer for machines that have no GPU
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev
     # save, tables, web requests

@@ -43,7 +43,10 @@ Failure GameApplication::start(Size framePixels) {
     stage().setWindowSize(designSizeFor(framePixels));
     if (const std::string& error = LocalDBManager::sharedInstance()->startupError(); !error.empty()) return error;
     // What one step of the game changes reaches the save as one.
-    stage().setAfterStep([] { LocalDBManager::sharedInstance()->endStep(); });
+    stage().setAfterStep([this] {
+        LocalDBManager::sharedInstance()->endStep();
+        quitGuard_.afterStep();
+    });
     static GameShellLink link;
     setShellLink(&link);
     layouts::setWordLookup(word);
@@ -65,6 +68,14 @@ void GameApplication::enterForeground() {
 
 void GameApplication::keyChanged(std::string_view key, bool down) {
     keys_.keyChanged(key, down);
+}
+
+bool GameApplication::mayEnd() {
+    return quitGuard_.mayEnd();
+}
+
+void GameApplication::mustEnd() {
+    quitGuard_.mustEnd();
 }
 
 }  // namespace pelmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/KeyFingers.h"
+#include "app/QuitGuard.h"
 #include "engine/platform/Application.h"
 
 namespace pelmora {
@@ -14,9 +15,12 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     void keyChanged(std::string_view key, bool down) override;
+    bool mayEnd() override;
+    void mustEnd() override;
 
 private:
     KeyFingers keys_;
+    QuitGuard quitGuard_;
 };
 
 }  // namespace pelmora

@@ -25,6 +25,9 @@ using namespace engine;
 
 namespace {
 
+// How often the game looks whether its save is still in its place: once a second.
+constexpr int kStepsBetweenLooks = 40;
+
 using Records = SingletonList<DBUser, DBRole, DBItem, DBPoint, DBVip, DBAchievement, DBPet, DBFloorPoint>;
 
 bool declaresEveryRecord(const LocalDBConfig& schema) {
@@ -75,6 +78,8 @@ void LocalDBManager::purgeInstance() {
 }
 
 LocalDBManager::~LocalDBManager() {
+    // The worker would try what waits once more, but only this thread can make a vanished save again.
+    if (worker_.joinable()) writeAll();
     queue_.close();
     if (worker_.joinable()) worker_.join();
     DataUtil::closeDB();
@@ -93,10 +98,17 @@ bool LocalDBManager::init() {
 }
 
 std::string LocalDBManager::loadSave() {
-    if (!DataUtil::openDB()) return saveFailure();
     const LocalDBConfig& schema = *LocalDBConfig::sharedInstance();
     if (!declaresEveryRecord(schema))
         return "The schema " + files::fullPath(kSchemaFile) + " is missing, unreadable or incomplete.";
+    // A new save is made whole before it takes the place, so a folder that refuses it is left with no file that a
+    // later start would take for a damaged save.
+    if (DataUtil::saveIsMissing() && !DataUtil::makeSave(sql::wholeSave(schema, {}))) {
+        std::string folder = files::writablePath("");
+        if (folder.ends_with('/')) folder.pop_back();
+        return "A new save cannot be made in the folder " + folder + " (" + DataUtil::lastCause() + ").";
+    }
+    if (!DataUtil::openDB()) return saveFailure();
     upgradeSave(schema);
     return DataUtil::getAllData(tables_, schema) ? std::string() : saveFailure();
 }
@@ -112,23 +124,45 @@ void LocalDBManager::loadDB() {
 
 void LocalDBManager::endStep() {
     queue_.endStep();
+    if (++stepsSinceLook_ >= kStepsBetweenLooks || queue_.wantsWholeSave()) lookForSave();
     // While the file refuses writes, the worker's pace of retries serves the urgent ones too.
     if (std::exchange(writeNow_, false) && !queue_.isFailing()) queue_.updateSqlVec();
     tellWhetherSaving();
 }
 
 bool LocalDBManager::flush() {
-    queue_.endStep();
-    writeNow_ = false;
-    const bool written = queue_.updateSqlVec();
+    const bool written = writeAll();
     tellWhetherSaving();
     return written;
 }
 
+bool LocalDBManager::writeAll() {
+    queue_.endStep();
+    lookForSave();
+    writeNow_ = false;
+    if (queue_.updateSqlVec()) return true;
+    // The try may have found the file gone only now.
+    if (!queue_.wantsWholeSave()) return false;
+    lookForSave();
+    return queue_.updateSqlVec();
+}
+
+void LocalDBManager::lookForSave() {
+    stepsSinceLook_ = 0;
+    if (queue_.isRemaking() || (!queue_.wantsWholeSave() && DataUtil::saveIsInPlace())) return;
+    logInfo("The save %s is gone; it is made again from what the game holds.", DataUtil::savePath().c_str());
+    queue_.remakeSave(sql::wholeSave(*LocalDBConfig::sharedInstance(), tables_));
+}
+
 void LocalDBManager::tellWhetherSaving() {
     const bool failing = queue_.isFailing();
-    if (failing && !toldFailing_) shellLink().showTip(word("tips_cannot_save"));
+    if (failing && !toldFailing_)
+        shellLink().showTip(word(queue_.isRemaking() ? "tips_save_gone" : "tips_cannot_save"));
     toldFailing_ = failing;
+    if (const int remade = queue_.timesRemade(); remade != toldRemade_ && !failing) {
+        toldRemade_ = remade;
+        shellLink().showTip(word("tips_save_made_again"));
+    }
 }
 
 TableData_t* LocalDBManager::getTableData_name(std::string_view name) {

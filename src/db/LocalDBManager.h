@@ -42,14 +42,22 @@ public:
     // The game loop calls this at the end of every step: what the step changed may now reach the file, as one. Tells
     // the player, once, when the file has stopped taking what is played.
     void endStep();
-    // Ends the step and writes all that waits, now, on this thread. False when the file refused it; it is kept and
-    // tried again all the same.
+    // Ends the step and writes all that waits, now, on this thread, making the save again first if its file is gone.
+    // False when the file refused it; it is kept and tried again all the same.
     bool flush();
+    // Why the file refuses what is played, in the system's words, and of what kind that is; and how many changes wait
+    // for it.
+    std::string failure() const { return queue_.failure(); }
+    DataUtil::DiskFault fault() const { return queue_.fault(); }
+    std::size_t waitingCount() const { return queue_.waitingCount(); }
 
 private:
     std::string loadSave();
     void loadDB();
     void request(Sql_Sqlite_t statement, bool queued);
+    // A save deleted or moved away while the game runs is made again from the rows in memory.
+    void lookForSave();
+    bool writeAll();
     void tellWhetherSaving();
 
     std::string startupError_;
@@ -58,6 +66,8 @@ private:
     std::atomic<bool> loaded_{false};
     bool writeNow_ = false;     // the step being made holds a change that must not wait for the worker
     bool toldFailing_ = false;  // the player knows that the file takes nothing just now
+    int toldRemade_ = 0;        // how many times the player was told that the save was made again
+    int stepsSinceLook_ = 0;
     std::thread worker_;
 };
 

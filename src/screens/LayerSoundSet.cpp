@@ -49,7 +49,8 @@ void LayerSoundSet::slider(Slider& sender) {
 
 void LayerSoundSet::closeBtnClick() {
     UIBase::closeBtnClick();
-    for (const Slider* volume : {music_, effects_}) settings().setFloat(volume->name(), volumeOf(*volume));
+    // Both in one write, so that a crash cannot keep one new volume and one old.
+    settings().setFloats({{music_->name(), volumeOf(*music_)}, {effects_->name(), volumeOf(*effects_)}});
 }
 
 }  // namespace pelmora

@@ -82,6 +82,16 @@ protected:
         sandbox_.addAsset(kSchemaFile, schema);
     }
 
+    // Every row of every table, with its id and its masks, and the last id that each table gave out.
+    std::vector<std::string> everyRow() const {
+        std::vector<std::string> cells = ask("select name, seq from sqlite_sequence order by name");
+        for (const std::string table :
+             {"user", "item", "role", "pet", "checkPoint", "floorPoint", "achievement", "vip"}) {
+            for (std::string& cell : ask("select * from " + table + " order by id")) cells.push_back(std::move(cell));
+        }
+        return cells;
+    }
+
     const std::string path_ = sandbox_.saveFolder() + "/Pelmora.db";
     const std::string journalPath_ = path_ + "-journal";
 };
@@ -169,6 +179,86 @@ TEST_F(SaveFile, KeepsWhatTheDiskRefusedAndWritesItInOrderOnceItCan) {
     EXPECT_TRUE(save().flush());
     quit();
     EXPECT_EQ(user().getTiroId(), "again");
+}
+
+TEST_F(SaveFile, ThatVanishesIsMadeAgainWholeFromWhatTheGameHolds) {
+    const Row sold = bag().creatItem(kSword, 1, kQueued);
+    bag().addItem(kOre, 4);
+    save().DeleteDB(DBItem::kTable, sold, kQueued);
+    user().addGold(25);
+    win(1, 1, 1, 3);
+    ASSERT_TRUE(save().flush());
+    const auto before = everyRow();
+
+    const std::string moved = path_ + ".moved";
+    const struct {
+        const char* how;
+        std::function<void()> vanish;
+    } cases[] = {
+        {"deleted", [&] { std::filesystem::remove(path_); }},
+        {"moved away", [&] { std::filesystem::rename(path_, moved); }},
+    };
+    for (const auto& [how, vanish] : cases) {
+        SCOPED_TRACE(how);
+        shell_.tips.clear();
+        vanish();
+        // Nothing waits to be written, so only a look at the file finds it gone.
+        EXPECT_TRUE(save().flush());
+        EXPECT_EQ(everyRow(), before);
+        EXPECT_THAT(shell_.tips, ElementsAre("tips_save_made_again"));
+    }
+    // The moved file is left where it went.
+    EXPECT_TRUE(std::filesystem::exists(moved));
+
+    // Changes made once it has gone reach the new file, whether the worker found it gone or not; no id is given out
+    // twice.
+    std::filesystem::remove(path_);
+    user().addGold(1);
+    save().endStep();
+    const int ring = bag().creatItem(kRing, 1, kQueued)->id();
+    ASSERT_TRUE(save().flush());
+    quit();
+    EXPECT_EQ(user().getGold(), 26);
+    EXPECT_GT(ring, sold->id());
+    EXPECT_GT(bag().creatItem(kHerb, 1, kQueued)->id(), ring);
+    EXPECT_THAT(sandbox_.log(), Not(HasSubstr("error")));
+}
+
+TEST_F(SaveFile, ThatVanishesWhereItCannotBeMadeAgainIsToldAndKeptUntilItCan) {
+    user().addGold(5);
+    ASSERT_TRUE(save().flush());
+    std::filesystem::remove_all(sandbox_.saveFolder());
+
+    user().addGold(1);
+    EXPECT_FALSE(save().flush());
+    EXPECT_FALSE(save().flush());
+    EXPECT_THAT(shell_.tips, ElementsAre("tips_save_gone"));
+    EXPECT_THAT(save().failure(), HasSubstr("No such file or directory"));
+    EXPECT_EQ(save().fault(), DataUtil::DiskFault::Gone);
+    user().addGold(1);
+    save().endStep();
+
+    std::filesystem::create_directories(sandbox_.saveFolder());
+    EXPECT_TRUE(save().flush());
+    EXPECT_THAT(shell_.tips, ElementsAre("tips_save_gone", "tips_save_made_again"));
+    quit();
+    EXPECT_EQ(user().getGold(), 7);
+}
+
+TEST_F(SaveFile, ANewOneThatCannotBeMadeIsNamedAndLeavesNothingBehind) {
+    // A folder in the place of the new save's journal keeps any transaction from beginning.
+    const std::string journalAside = path_ + ".new-journal";
+    std::filesystem::create_directories(journalAside + "/held");
+    EXPECT_THAT(save().startupError(), HasSubstr(sandbox_.saveFolder()));
+    quit();
+    EXPECT_FALSE(std::filesystem::exists(path_));
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));
+
+    std::filesystem::remove_all(journalAside);
+    EXPECT_EQ(save().startupError(), "");
+    user().addGold(3);
+    quit();
+    EXPECT_EQ(user().getGold(), 3);
 }
 
 TEST_F(SaveFile, JournalsNoPlainPageAndRollsBackFromIt) {

@@ -6,7 +6,8 @@
 // once on a copy of that save, recording the save after every command; then once more, unbroken, to count its writes
 // to the save folder and time it. Then it is played KILLS times on fresh copies, each killed with SIGKILL either at
 // its k-th write (half of the kills, k spread over all the writes) or after a random delay between its first write and
-// its end. Each time the game starts again on what was left, and the save must be one of the recorded ones.
+// its end. Each time the game starts again on what was left, and the save must be one of the recorded ones; so must
+// the settings file, on its own.
 //
 // A long run, by hand: PELMORA_KILLS=1000 ctest --test-dir build -L kill --parallel 3 --timeout 3600
 #include <fcntl.h>
@@ -33,6 +34,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -86,8 +88,17 @@ int numberFromEnvironment(const char* name, int fallback) {
 
 // ---- States of the save
 
-// The save's rows as the driver's `savetext` writes them, less the fields left out, sorted.
+// The save's rows as the driver's `savetext` writes them, less the fields left out, sorted. The settings file comes
+// in the same text, but it is a store of its own, written apart from the save: each must be whole, and each is
+// compared apart.
 using State = std::vector<std::string>;
+struct Stored {
+    State save;
+    State settings;
+    bool operator==(const Stored&) const = default;
+};
+
+constexpr std::string_view kSettingsLine = "settings.txt\t";
 
 std::string withoutLeftOut(const std::string& line) {
     const std::string table = line.substr(0, line.find('\t'));
@@ -103,12 +114,19 @@ std::string withoutLeftOut(const std::string& line) {
     return kept;
 }
 
-State readState(const fs::path& path) {
-    State state;
+Stored readState(const fs::path& path) {
+    Stored stored;
     std::istringstream text(readFile(path));
-    for (std::string line; std::getline(text, line);) state.push_back(withoutLeftOut(line));
-    std::ranges::sort(state);
-    return state;
+    for (std::string line; std::getline(text, line);) {
+        if (line.starts_with(kSettingsLine)) {
+            stored.settings.push_back(line);
+        } else {
+            stored.save.push_back(withoutLeftOut(line));
+        }
+    }
+    std::ranges::sort(stored.save);
+    std::ranges::sort(stored.settings);
+    return stored;
 }
 
 // The lines of one not in the other, as "- " for those only in `expected`, "+ " for those only in `found`.
@@ -123,12 +141,13 @@ std::vector<std::string> difference(const State& expected, const State& found) {
 
 struct Reference {
     std::string after;  // the command that led to it
-    State state;
+    Stored state;
 };
 
-const Reference& nearest(const std::vector<Reference>& references, const State& state) {
+// The recorded state of one store nearest to what was found.
+const Reference& nearest(const std::vector<Reference>& references, State Stored::*store, const State& found) {
     return *std::ranges::min_element(
-        references, {}, [&](const Reference& reference) { return difference(reference.state, state).size(); });
+        references, {}, [&](const Reference& reference) { return difference(reference.state.*store, found).size(); });
 }
 
 // ---- Running the driver
@@ -354,7 +373,7 @@ private:
     }
 
     // Starts the game on the folder as a player would, and gives its save.
-    std::optional<State> stateAfterRestart(const fs::path& folder) const {
+    std::optional<Stored> stateAfterRestart(const fs::path& folder) const {
         const fs::path text = folder.parent_path() / "state.txt", script = folder.parent_path() / "check.play";
         writeLines(script, {"savetext " + text.string()});
         if (!succeeded(startDriver(folder, script))) return std::nullopt;
@@ -365,9 +384,11 @@ private:
     void expectReferenceAtEnd(const fs::path& folder) const {
         const auto state = stateAfterRestart(folder);
         if (!state) fail("the save of an unbroken run does not open:\n" + logOf(folder));
-        if (*state != references_.back().state) {
-            fail(fmt::format("an unbroken run ends elsewhere than the recording:\n{}",
-                             fmt::join(difference(references_.back().state, *state), "\n")));
+        const Stored& recorded = references_.back().state;
+        if (*state != recorded) {
+            fail(fmt::format("an unbroken run ends elsewhere than the recording:\n{}\n{}",
+                             fmt::join(difference(recorded.save, state->save), "\n"),
+                             fmt::join(difference(recorded.settings, state->settings), "\n")));
         }
     }
 
@@ -406,10 +427,16 @@ private:
         if (!played.killed && !played.ranThrough) return {"the action failed by itself:", logOf(folder)};
         const auto state = stateAfterRestart(folder);
         if (!state) return {"the save does not open:", logOf(folder)};
-        if (std::ranges::find(references_, *state, &Reference::state) != references_.end()) return {};
-        const Reference& near = nearest(references_, *state);
-        std::vector<std::string> lines{"the save is in between; nearest the state after " + near.after + ":"};
-        std::ranges::copy(difference(near.state, *state), std::back_inserter(lines));
+        std::vector<std::string> lines;
+        for (const auto& [store, name] :
+             {std::pair{&Stored::save, "save"}, std::pair{&Stored::settings, "settings file"}}) {
+            const State& found = *state.*store;
+            const auto isFound = [&](const Reference& reference) { return reference.state.*store == found; };
+            if (std::ranges::any_of(references_, isFound)) continue;
+            const Reference& near = nearest(references_, store, found);
+            lines.push_back(fmt::format("the {} is in between; nearest the state after {}:", name, near.after));
+            std::ranges::copy(difference(near.state.*store, found), std::back_inserter(lines));
+        }
         return lines;
     }
 

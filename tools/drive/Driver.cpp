@@ -47,21 +47,51 @@ Driver::~Driver() {
 }
 
 void Driver::detach() {
-    shutDown();
+    closeHost();
     setLogSink({});
     setWallClock({});
 }
 
+bool Driver::askToEnd() {
+    if (host_ && host_->runtime().askToEnd()) closeEnded();
+    return hasEnded();
+}
+
+bool Driver::hasEnded() const {
+    return !host_;
+}
+
+void Driver::closeEnded() {
+    endFailure_ = host_->runtime().endFailure();
+    closeHost();
+}
+
+Failure Driver::waitForEnd() {
+    if (!stepUntil([this] { return hasEnded(); })) throw Error("the game has not ended");
+    endSeen_ = true;
+    return endFailure_;
+}
+
+void Driver::shutDown() {
+    if (!hasEnded() && !askToEnd() && !stepUntil([this] { return hasEnded(); })) {
+        throw Error("the game would not end: it holds the end off");
+    }
+    if (endFailure_ && !endSeen_) throw Error("the game ended badly: {}", *endFailure_);
+}
+
 void Driver::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; frame < frames && !hasEnded(); ++frame) {
         clockMillis_ += std::lround(kStepSeconds * 1000);
         ++framesStepped_;
         host_->step();
+        // As a host does, it closes at once.
+        if (host_->runtime().hasEnded()) closeEnded();
     }
 }
 
 bool Driver::stepUntil(const std::function<bool()>& happened, int frames) {
     for (; !happened(); step()) {
+        if (hasEnded()) throw Error("the game has ended");
         if (frames-- <= 0) return false;
     }
     return true;

@@ -30,10 +30,14 @@ public:
     explicit Driver(const DriverOptions& options);
     ~Driver();
 
-    engine::OffscreenHost& host() { return *host_; }
+    engine::OffscreenHost& host() {
+        if (!host_) throw Error("the game has ended");
+        return *host_;
+    }
     // The script's own source, which leaves the game's draws alone.
     std::mt19937& random() { return random_; }
 
+    // Once the game has ended, steps are no more taken, and waiting for anything else fails.
     void step(int frames = 1);
     std::int64_t framesStepped() const { return framesStepped_; }
     // False when it has not happened within that many frames.
@@ -49,13 +53,20 @@ public:
     // Fails on what has been logged since the last check.
     void checkLog();
 
-    // Ends the game as closing its window would.
-    void shutDown() { host_.reset(); }
+    // Asks the game to end, as closing its window or a signal does. False while the game holds the end off.
+    bool askToEnd();
+    bool hasEnded() const;
+    // Steps until the game has ended, and gives why it ended badly, if it did; fails when it goes on.
+    engine::Failure waitForEnd();
+    // Ends the game as closing its window would, and fails when it would not end by itself, or ended badly unseen.
+    void shutDown();
     void askForRestart() { restartAsked_ = true; }
     bool isRestartAsked() const { return restartAsked_; }
 
 private:
     void detach();
+    void closeHost() { host_.reset(); }
+    void closeEnded();
 
     std::unique_ptr<engine::OffscreenHost> host_;
     std::mt19937 random_;
@@ -65,6 +76,8 @@ private:
     std::vector<std::string> problems_;
     std::int64_t framesStepped_ = 0;
     bool restartAsked_ = false;
+    engine::Failure endFailure_;
+    bool endSeen_ = false;  // the script has looked at how the game ended
 };
 
 // Fails when there is a failure.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +19,8 @@
 #include "db/storage/LocalDBConfig.h"
 #include "db/storage/QueryRows.h"
 #include "drive/Driver.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 
 using namespace pelmora;
 
@@ -132,9 +136,24 @@ std::vector<std::string> saveLines() {
     return lines;
 }
 
+// The settings file as it stands, one line to a value, as though it were a table of its own. Its name cannot be a
+// table's, for no table's has a dot.
+std::vector<std::string> settingsLines() {
+    std::vector<std::string> lines;
+    std::istringstream text(engine::files::read(engine::files::writablePath(engine::kSettingsFile)).value_or(""));
+    for (std::string line; std::getline(text, line);) {
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos) line[space] = '=';
+        lines.push_back(std::string(engine::kSettingsFile) + "\t" + escaped(line));
+    }
+    std::ranges::sort(lines);
+    return lines;
+}
+
 void writeSaveText(Driver&, const Arguments& arguments) {
     LocalDBManager::sharedInstance()->flush();
-    const std::vector<std::string> lines = saveLines();
+    std::vector<std::string> lines = saveLines();
+    std::ranges::move(settingsLines(), std::back_inserter(lines));
     const std::string& path = arguments.word(0);
     std::ofstream file;
     if (path != "-") file.open(path);
@@ -145,7 +164,8 @@ void writeSaveText(Driver&, const Arguments& arguments) {
 }
 
 const Commands commands{
-    {"savetext FILE", "writes what waits to the save, then every row of the file, one to a line; - prints them",
+    {"savetext FILE",
+     "writes what waits to the save, then every row of the file, one to a line, and the stored settings; - prints them",
      writeSaveText},
 };
 

@@ -73,8 +73,15 @@ void restart(const Run& run, const Driver& driver) {
     throw Error("cannot restart: {}", std::strerror(errno));
 }
 
+// What a script may still do once the game has ended: look at how, change the disk, and start it again.
+bool worksWithoutGame(const std::string& line) {
+    const std::string name = line.substr(0, line.find(' '));
+    return name == "ended" || name == "restart" || name == "disk" || name == "save" || name == "allow";
+}
+
 void runLine(const Run& run, Driver& driver, const std::string& line) {
     try {
+        if (driver.hasEnded() && !worksWithoutGame(line)) throw Error("the game has ended");
         runCommand(driver, line);
         std::fflush(stdout);
         if (driver.isRestartAsked()) driver.shutDown();

@@ -71,6 +71,8 @@ public:
     explicit TableData_t(std::string name, int lastId = 0) : name_(std::move(name)), lastId_(lastId) {}
 
     const std::string& name() const { return name_; }
+    // The highest id that the table has ever given out.
+    int lastId() const { return lastId_; }
     // In id order.
     const std::vector<Row>& rows() const { return rows_; }
     // The first row whose int field has that value, or null.

@@ -1,5 +1,9 @@
 #include "db/storage/SqlText.h"
 
+#include <algorithm>
+
+#include "config/DataFile.h"
+
 namespace pelmora::sql {
 namespace {
 
@@ -63,6 +67,25 @@ std::string deleteRow(const std::string& table, const RowData_t& row) {
 
 std::string deleteAllRows(const std::string& table) {
     return "delete from " + table + " where checkfields != 1";
+}
+
+std::vector<std::string> wholeSave(const LocalDBConfig& schema, const TableMap& tables) {
+    std::vector<std::string> statements;
+    for (const auto& [name, table] : schema.tables()) {
+        statements.push_back(createTable(table));
+        const TableData_t* held = findRecord(tables, name);
+        const std::vector<Row> none;
+        const std::vector<Row>& rows = held ? held->rows() : none;
+        // The marker usually comes first and takes id 1; it must take none that a row has.
+        int markerId = 1;
+        for (const Row& row : rows) markerId = std::min(markerId, row->id() - 1);
+        statements.push_back("insert into " + name + " (id,checkfields) values (" + std::to_string(markerId) + ",1)");
+        for (const Row& row : rows) statements.push_back(insertRow(name, *row));
+        const int lastId = std::max(held ? held->lastId() : 0, markerId);
+        statements.push_back("update sqlite_sequence set seq=max(seq," + std::to_string(lastId) + ") where name='" +
+                             name + "'");
+    }
+    return statements;
 }
 
 }  // namespace pelmora::sql

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "db/storage/LocalDBConfig.h"
 #include "db/storage/RowData.h"
@@ -18,5 +19,9 @@ std::string insertRow(const std::string& table, const RowData_t& row);
 std::string updateRow(const std::string& table, const RowData_t& row);
 std::string deleteRow(const std::string& table, const RowData_t& row);
 std::string deleteAllRows(const std::string& table);
+
+// Every statement that makes an empty file into a save of the schema's tables holding these rows, each with its id,
+// and that gives out no id again that a table has given out. Tables that `tables` lacks are made empty.
+std::vector<std::string> wholeSave(const LocalDBConfig& schema, const TableMap& tables);
 
 }  // namespace pelmora::sql

@@ -67,27 +67,84 @@ void WriteQueue::endStep() {
 bool WriteQueue::updateSqlVec() {
     const std::lock_guard executing(executionLock_);
     std::vector<Sql_Sqlite_t> batch;
+    std::optional<std::vector<std::string>> wholeSave;
+    int handedOver = 0;
     {
         const std::lock_guard lock(queueLock_);
         batch.swap(ended_);
+        wholeSave = std::exchange(wholeSave_, std::nullopt);
+        handedOver = wholeSaves_;
     }
-    if (batch.empty()) return true;
-    const bool written = DataUtil::inTransaction([&] { return std::ranges::all_of(batch, write); });
-    failing_.store(!written, std::memory_order_relaxed);
-    if (!written) {
-        // What ended meanwhile comes after the batch, and merges with it as it did.
+    if (!wholeSave && batch.empty()) return true;
+    // A file that was deleted or moved away takes no more, or takes it where no later start would find it.
+    bool gone = !wholeSave && !DataUtil::saveIsInPlace();
+    bool written = !gone && (!wholeSave || remake(*wholeSave));
+    if (written) wholeSave.reset();
+    if (written) written = DataUtil::inTransaction([&] { return std::ranges::all_of(batch, write); });
+    gone = gone || (!written && !wholeSave && !DataUtil::saveIsInPlace());
+    if (!gone) failing_.store(!written, std::memory_order_relaxed);
+    if (written) return true;
+
+    const std::lock_guard lock(queueLock_);
+    if (!gone) {
+        failure_ = DataUtil::lastCause();
+        fault_ = DataUtil::lastFault();
+    }
+    // A save handed over meanwhile holds all that this try took.
+    if (handedOver == wholeSaves_) {
+        if (wholeSave) wholeSave_ = std::move(wholeSave);
+        putBack(std::move(batch));
+        if (gone) wantsWholeSave_.store(true, std::memory_order_relaxed);
+    }
+    return false;
+}
+
+bool WriteQueue::remake(const std::vector<std::string>& wholeSave) {
+    if (!DataUtil::makeSave(wholeSave) || !DataUtil::openDB()) return false;
+    // Once this is seen, so is the new file's identity.
+    remaking_.store(false, std::memory_order_release);
+    timesRemade_.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+void WriteQueue::putBack(std::vector<Sql_Sqlite_t> batch) {
+    // What ended meanwhile comes after the batch, and merges with it as it did.
+    std::vector<Sql_Sqlite_t> later = std::exchange(ended_, std::move(batch));
+    for (Sql_Sqlite_t& statement : later) merge(ended_, std::move(statement));
+}
+
+void WriteQueue::remakeSave(std::vector<std::string> statements) {
+    {
         const std::lock_guard lock(queueLock_);
-        std::vector<Sql_Sqlite_t> later = std::exchange(ended_, std::move(batch));
-        for (Sql_Sqlite_t& statement : later) merge(ended_, std::move(statement));
+        wholeSave_ = std::move(statements);
+        ++wholeSaves_;
+        ended_.clear();
+        remaking_.store(true, std::memory_order_relaxed);
+        wantsWholeSave_.store(false, std::memory_order_relaxed);
     }
-    return written;
+    changed_.notify_one();
+}
+
+std::string WriteQueue::failure() const {
+    const std::lock_guard lock(queueLock_);
+    return failure_;
+}
+
+DataUtil::DiskFault WriteQueue::fault() const {
+    const std::lock_guard lock(queueLock_);
+    return fault_;
+}
+
+std::size_t WriteQueue::waitingCount() const {
+    const std::lock_guard lock(queueLock_);
+    return ended_.size() + stepping_.size() + (wholeSave_ ? 1 : 0);
 }
 
 bool WriteQueue::waitForWork() {
     std::unique_lock lock(queueLock_);
     if (isFailing()) changed_.wait_for(lock, kRetryPause, [this] { return closed_; });
-    changed_.wait(lock, [this] { return closed_ || !ended_.empty(); });
-    return !ended_.empty();
+    changed_.wait(lock, [this] { return closed_ || wholeSave_ || (!ended_.empty() && !wantsWholeSave_); });
+    return !ended_.empty() || wholeSave_;
 }
 
 void WriteQueue::close() {

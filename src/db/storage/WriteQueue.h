@@ -9,8 +9,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "db/storage/DataUtil.h"
 
 namespace pelmora {
 
@@ -43,6 +46,23 @@ public:
     bool updateSqlVec();
     // Whether the last try to write was refused by the file.
     bool isFailing() const { return failing_.load(std::memory_order_relaxed); }
+    // What the file or the system said when it last refused.
+    std::string failure() const;
+    // Of what kind that was.
+    DataUtil::DiskFault fault() const;
+    // How many statements wait for the file.
+    std::size_t waitingCount() const;
+
+    // For a save whose file went missing: `statements` make it whole again as memory holds it at the end of the last
+    // ended step, so they stand for every statement that waits, which are dropped. It is made aside and put in place,
+    // and the statements of later steps follow it. Until it is, it is tried again as a refused write is.
+    void remakeSave(std::vector<std::string> statements);
+    // From `remakeSave` until the save is in place again.
+    bool isRemaking() const { return remaking_.load(std::memory_order_acquire); }
+    // Whether a try found the save's file gone, so that nothing more is written until `remakeSave`.
+    bool wantsWholeSave() const { return wantsWholeSave_.load(std::memory_order_relaxed); }
+    // How many times the save was made again.
+    int timesRemade() const { return timesRemade_.load(std::memory_order_relaxed); }
 
     // Sleeps until ended steps wait, and after a refused write for the retry pause too. False once the queue is closed
     // and has nothing left to try.
@@ -52,12 +72,24 @@ public:
     bool isClosed() const;
 
 private:
+    // Makes the save again and opens it; the execution lock is held.
+    bool remake(const std::vector<std::string>& wholeSave);
+    // Puts back, in front, what a refused try took: the queue lock is held.
+    void putBack(std::vector<Sql_Sqlite_t> batch);
+
     std::mutex executionLock_;  // taken before the queue lock
     mutable std::mutex queueLock_;
     std::condition_variable changed_;
-    std::vector<Sql_Sqlite_t> stepping_;  // the step being made
-    std::vector<Sql_Sqlite_t> ended_;     // ended steps; they always reach the file as one
+    std::vector<Sql_Sqlite_t> stepping_;                 // the step being made
+    std::vector<Sql_Sqlite_t> ended_;                    // ended steps; they always reach the file as one
+    std::optional<std::vector<std::string>> wholeSave_;  // the save to make again, before `ended_`
+    int wholeSaves_ = 0;  // counts the saves handed over, so that a try with an older one knows it is stale
+    std::string failure_;
+    DataUtil::DiskFault fault_ = DataUtil::DiskFault::Other;
     std::atomic<bool> failing_{false};
+    std::atomic<bool> remaking_{false};
+    std::atomic<bool> wantsWholeSave_{false};  // changed under the queue lock
+    std::atomic<int> timesRemade_{0};
     bool closed_ = false;
 };
 

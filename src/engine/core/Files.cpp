@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +17,16 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 File open(const std::string& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
+}
+
+// A rename is lasting only once the folder that holds the name is on disk too. Some file systems cannot sync a
+// folder; the file is in place all the same.
+void syncFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 }  // namespace
@@ -57,7 +68,10 @@ bool replace(const std::string& fullPath, std::string_view contents) {
     if (!file) return false;
     const bool written = std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    if (written && std::rename(draft.c_str(), fullPath.c_str()) == 0) return true;
+    if (written && std::rename(draft.c_str(), fullPath.c_str()) == 0) {
+        syncFolderOf(fullPath);
+        return true;
+    }
     std::remove(draft.c_str());
     return false;
 }

@@ -18,7 +18,8 @@ std::optional<std::string> read(std::string_view path);
 
 // The full path of a file in the writable folder.
 std::string writablePath(std::string_view name);
-// Writes the file so that a crash leaves either the old contents or the new.
+// Writes the file aside in its folder, syncs it, renames it over the old one and syncs the folder, so that a crash, a
+// power cut or a refused write leaves either the old contents, whole, or the new.
 bool replace(const std::string& fullPath, std::string_view contents);
 
 }  // namespace engine::files

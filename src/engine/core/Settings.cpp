@@ -12,8 +12,9 @@
 namespace engine {
 
 void Settings::open() {
-    path_ = files::writablePath("settings.txt");
+    path_ = files::writablePath(kSettingsFile);
     values_.clear();
+    unsaved_ = false;
     std::istringstream lines(files::read(path_).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
@@ -38,15 +39,26 @@ float Settings::getFloat(const std::string& key, float fallback) const {
     return found == values_.end() ? fallback : static_cast<float>(found->second);
 }
 
-void Settings::set(const std::string& key, double value) {
-    const auto [entry, added] = values_.try_emplace(key, value);
-    if (!added && entry->second == value) return;
-    entry->second = value;
-    if (path_.empty()) return;
+void Settings::setFloats(std::initializer_list<std::pair<std::string, float>> values) {
+    bool changed = false;
+    for (const auto& [key, value] : values) changed |= put(key, value);
+    save(changed);
+}
 
+bool Settings::put(const std::string& key, double value) {
+    const auto [entry, added] = values_.try_emplace(key, value);
+    if (added) return true;
+    if (entry->second == value) return false;
+    entry->second = value;
+    return true;
+}
+
+void Settings::save(bool changed) {
+    if (!(changed || unsaved_) || path_.empty()) return;
     std::string text;
     for (const auto& [name, stored] : values_) text += fmt::format("{} {}\n", name, stored);
-    if (!files::replace(path_, text)) logError("cannot write the settings: %s", path_.c_str());
+    unsaved_ = !files::replace(path_, text);
+    if (unsaved_) logError("cannot write the settings: %s", path_.c_str());
 }
 
 Settings& settings() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/PictureFile.h"
 #include "engine/gfx/Surface.h"
 
 namespace engine {
@@ -71,11 +72,12 @@ std::optional<Claim> claimOfJpeg(std::string_view file) {
     return std::nullopt;
 }
 
-// Whether a picture's header promises no more than can be held, logged with its path when not.
+// Whether a picture's header promises no more than can be held, logged with its path when not. Looked at before
+// anything is decoded or allocated for the picture.
 bool claimsFairSize(const std::string& path, std::string_view file) {
     auto claim = claimOfPng(file);
     if (!claim) claim = claimOfJpeg(file);
-    if (!claim) return false;  // nothing else is decoded
+    if (!claim) return true;  // the walk over the file's structure tells what is wrong with it
     const auto side = static_cast<std::uint32_t>(largestSide.load(std::memory_order_relaxed));
     const std::uint64_t bytes = std::uint64_t{claim->width} * claim->height * kChannels;
     if (claim->width <= side && claim->height <= side && bytes <= kLargestDecodedBytes) return true;
@@ -152,22 +154,49 @@ void copyRows(const SDL_Surface& surface, Pixels& pixels) {
     premultiply(pixels);
 }
 
+// A JPEG is decoded by the library, but only up to its end marker, once its segments are known to fit in the file.
+Surface decodeJpeg(const std::string& path, std::string_view file) {
+    std::string fault;
+    const auto length = picture_file::jpegLength(file, fault);
+    if (!length) {
+        logError("picture %s is damaged: %s", path.c_str(), fault.c_str());
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(*length));
+    Surface surface(IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
+    return surface;
+}
+
 }  // namespace
 
 std::optional<Pixels> readPicture(const std::string& path, PixelFormat format) {
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG);
     const auto file = files::read(path);
     if (!file || file->empty() || !claimsFairSize(path, *file)) return std::nullopt;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE));
-    const bool isOpaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
-    if (surface && !isOpaque && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
 
-    Pixels pixels{.width = surface->w, .height = surface->h};
-    isOpaque ? expandOpaque(*surface, pixels) : copyRows(*surface, pixels);
-    if (format == PixelFormat::Rgba4444) narrowTo4444(pixels);
+    std::optional<Pixels> pixels;
+    if (file->starts_with("\x89PNG\r\n\x1A\n")) {
+        std::string fault;
+        pixels = picture_file::decodePng(*file, fault);
+        if (!pixels) {
+            logError("picture %s is damaged: %s", path.c_str(), fault.c_str());
+            return std::nullopt;
+        }
+        premultiply(*pixels);
+    } else if (file->starts_with("\xFF\xD8")) {
+        Surface surface = decodeJpeg(path, *file);
+        const bool isOpaque = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
+        if (surface && !isOpaque && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+        if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
+        pixels = Pixels{.width = surface->w, .height = surface->h};
+        isOpaque ? expandOpaque(*surface, *pixels) : copyRows(*surface, *pixels);
+    } else {
+        return std::nullopt;  // nothing else is decoded
+    }
+    if (format == PixelFormat::Rgba4444) narrowTo4444(*pixels);
     return pixels;
 }
 

@@ -22,8 +22,9 @@ struct Pixels {
     Color at(int x, int y) const;  // for Rgba8888 only
 };
 
-// Nothing when the file is missing or is no PNG or JPEG picture, or when its header claims more than can be shown,
-// which is refused before anything is decoded and logged. Safe from any thread.
+// Nothing when the file is missing or is no PNG or JPEG picture. A picture whose header claims more than can be shown,
+// or whose chunks or segments do not fit in its file, is refused before anything is decoded, and logged; so is one
+// whose image data inflates to more or less than its header declares. Safe from any thread.
 std::optional<Pixels> readPicture(const std::string& path, PixelFormat format);
 // The longest side of a texture that the graphics context takes; 0 when there is no context.
 void setLargestTextureSide(int pixels);

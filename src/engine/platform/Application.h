@@ -29,6 +29,13 @@ public:
 
     // Keys go by SDL's names for them: "Left", "Space", "A". Holding one does not repeat it.
     virtual void keyChanged(std::string_view key, bool down) = 0;
+
+    // The window was closed, or a signal asked for the end. False holds the end off, for as long as the application
+    // needs to finish or to ask the player; it then ends the run itself with `endRun`. Asked again while it holds.
+    virtual bool mayEnd() { return true; }
+    // The end was held off as long as it can be and comes after this step, for the application to say what is lost,
+    // and to end the run badly if it is. Not called once the run has ended.
+    virtual void mustEnd() {}
 };
 
 }  // namespace engine

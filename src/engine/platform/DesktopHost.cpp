@@ -2,15 +2,15 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Pointers.h"
+#include "engine/platform/Signals.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Stage.h"
 
@@ -25,12 +25,13 @@ constexpr int kMostStepsPerFrame = 4;
 // A signal does not end a wait for events, so the background looks up now and then.
 constexpr int kBackgroundWaitMillis = 250;
 
-std::atomic<bool> endAsked = false;
-
-void endOnSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { endAsked = true; });
-    std::signal(SIGPIPE, SIG_IGN);
-}
+// Enough for a game that has seen a signal to shut down and write the last of the save. Past it, the process ends at
+// once by that signal.
+constexpr unsigned kGraceSeconds = 10;
+// How long a game that answers may hold off the end that a signal asks for, to try the save again or to ask the
+// player, who may not be there; it then ends as quitting anyway does, with a word on what is lost, well within the
+// grace.
+constexpr auto kSignalHold = std::chrono::seconds(7);
 
 class DesktopHost {
 public:
@@ -51,10 +52,13 @@ public:
         return {};
     }
 
-    void run() {
+    // Why the run ended badly, if it did.
+    Failure run() {
         nextStep_ = Clock::now();
-        while (!endAsked) {
+        while (!runtime_.hasEnded()) {
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (signalledToEnd()) endOnSignal();
+            if (runtime_.hasEnded()) break;
             if (runtime_.isInBackground()) {
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
                 nextStep_ = Clock::now();
@@ -64,12 +68,28 @@ public:
             draw();
             std::this_thread::sleep_until(nextStep_);
         }
+        return runtime_.endFailure();
     }
 
 private:
+    // The game may hold the end off to ask the player something, who then has to see it.
+    void askToEnd() {
+        if (!runtime_.askToEnd()) window_.raise();
+    }
+
+    void endOnSignal() {
+        const auto now = Clock::now();
+        if (!signalledAt_) {
+            signalledAt_ = now;
+            askToEnd();
+        } else if (now - *signalledAt_ >= kSignalHold) {
+            runtime_.endNow();
+        }
+    }
+
     void catchUp() {
         const auto now = Clock::now();
-        for (int steps = 0; steps < kMostStepsPerFrame && nextStep_ <= now; ++steps) {
+        for (int steps = 0; steps < kMostStepsPerFrame && nextStep_ <= now && !runtime_.hasEnded(); ++steps) {
             stage().step();
             nextStep_ += kStep;
         }
@@ -88,8 +108,7 @@ private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
-                endAsked = true;
-                return;
+                return askToEnd();
             case SDL_WINDOWEVENT:
                 return handleWindowChange(event.window.event);
             case SDL_KEYDOWN:
@@ -118,17 +137,18 @@ private:
     Runtime runtime_;
     Pointers pointers_{window_};
     Clock::time_point nextStep_;
+    std::optional<Clock::time_point> signalledAt_;
 };
 
 }  // namespace
 
 Failure runOnDesktop(const DesktopOptions& options, std::unique_ptr<Application> application) {
-    endOnSignals();
+    endOnSignals(kGraceSeconds);
     Failure failure;
     {
         DesktopHost host(std::move(application));
         failure = host.start(options);
-        if (!failure) host.run();
+        if (!failure) failure = host.run();
     }
     audio::closeDevice();
     SDL_Quit();

@@ -13,7 +13,8 @@ struct DesktopOptions : RuntimeOptions {
     bool fullscreen = false;
 };
 
-// Returns when the window is closed or a signal asks for the end, or at once with the reason why it cannot start.
+// Returns when the window is closed or a signal asks for the end and the application lets it end, with the reason
+// why the run ended badly if it did; or at once with the reason why it cannot start.
 Failure runOnDesktop(const DesktopOptions& options, std::unique_ptr<Application> application);
 
 }  // namespace engine

@@ -51,7 +51,16 @@ void limitSpareMemory() {
 
 namespace {
 bool spareMemoryIsWanted = false;
+
+// One run to a process, and its end is asked for from within the application, which knows no runtime.
+bool runEnded = false;
+Failure runFailure;
 }  // namespace
+
+void endRun(Failure failure) {
+    if (std::exchange(runEnded, true)) return;
+    runFailure = std::move(failure);
+}
 
 void returnSpareMemorySoon() {
     spareMemoryIsWanted = true;
@@ -63,7 +72,10 @@ void frameShown() {
 #endif
 }
 
-Runtime::Runtime(std::unique_ptr<Application> application) : application_(std::move(application)) {}
+Runtime::Runtime(std::unique_ptr<Application> application) : application_(std::move(application)) {
+    runEnded = false;
+    runFailure.reset();
+}
 
 Runtime::~Runtime() {
     stage().runScene(nullptr);
@@ -102,6 +114,31 @@ void Runtime::setInBackground(bool inBackground) {
     } else {
         application_->enterForeground();
     }
+}
+
+bool Runtime::askToEnd() {
+    if (runEnded) return true;
+    if (application_->mayEnd()) {
+        endRun();
+        return true;
+    }
+    // What the application asks must be seen.
+    setInBackground(false);
+    return false;
+}
+
+void Runtime::endNow() {
+    if (runEnded) return;
+    application_->mustEnd();
+    endRun();
+}
+
+bool Runtime::hasEnded() const {
+    return runEnded;
+}
+
+Failure Runtime::endFailure() const {
+    return runFailure;
 }
 
 // The lock is on the folder itself, so it leaves no file behind and ends with the process however that ends.

@@ -30,6 +30,16 @@ public:
     bool isInBackground() const { return inBackground_; }
     void setInBackground(bool inBackground);
 
+    // As closing the window does: the run ends unless the application holds it off, and is then shown again.
+    // False while it holds.
+    bool askToEnd();
+    // The end that the application held off can wait no more: it is told, and the run ends.
+    void endNow();
+    // Whether `endRun` was called; the host then stops taking steps and closes.
+    bool hasEnded() const;
+    // Why the run ended badly, for the program to say and answer non-zero; nothing when it ended well.
+    Failure endFailure() const;
+
 private:
     Failure claimSaveFolder(const std::string& folder);
 
@@ -37,6 +47,9 @@ private:
     int lockedFolder_ = -1;
     bool inBackground_ = false;
 };
+
+// Ends the run after the step being taken. A failure makes the program's answer one of failure.
+void endRun(Failure failure = {});
 
 // Hands the pages that freed memory leaves back to the system once the next frame has been shown, when the graphics
 // driver too has let go of what the last screen drew with. It takes a millisecond or two, which suits a screen

@@ -95,6 +95,11 @@ void Window::show() {
     SDL_ShowWindow(window_);
 }
 
+void Window::raise() {
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_);
 }

@@ -22,6 +22,8 @@ public:
     // It stays hidden until `show`.
     Failure open(const std::string& title, Size size, Mode mode);
     void show();
+    // Restores it from a minimised state and puts it in front.
+    void raise();
 
     Renderer& renderer() { return *renderer_; }
     void present();
