@@ -90,7 +90,7 @@ struct Renderer::State {
     }
 
     void confineTo(const Rect& box) {
-        batch.flush();
+        batch.setClip(box);
         visible = box;
         const glm::ivec2 low = viewport.origin() + glm::round(box.origin() * pixelsPerPoint);
         const glm::ivec2 high = viewport.origin() + glm::round(Vec2(box.maxX(), box.maxY()) * pixelsPerPoint);
@@ -139,7 +139,7 @@ void Renderer::beginFrame(Size surfacePixels, Size designSize) {
     state.viewport = letterbox(surfacePixels, designSize);
     state.pixelsPerPoint = state.viewport.size().toVec() / designSize.toVec();
     state.design = Rect::of({}, designSize);
-    state.batch.setDesignSize(designSize);
+    state.batch.setDesignSize(designSize, state.pixelsPerPoint);
     state.confineTo(state.design);
 
     const glm::ivec4 viewport(state.viewport.origin(), state.viewport.size().toVec());
@@ -157,6 +157,10 @@ Rect Renderer::visibleArea() const {
 
 Vec2 Renderer::pixelsPerPoint() const {
     return state_->pixelsPerPoint;
+}
+
+const DrawnPixels& Renderer::drawnPixels() const {
+    return state_->batch.drawnPixels();
 }
 
 GlyphAtlas& Renderer::glyphAtlas() {

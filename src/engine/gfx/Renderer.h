@@ -10,6 +10,7 @@
 namespace engine {
 
 class GlyphAtlas;
+struct DrawnPixels;
 
 // The whole pixels of a surface that show the design area: as many as fit, centred.
 Rect letterbox(Size surfacePixels, Size designSize);
@@ -45,6 +46,9 @@ public:
     // For text: the surface's pixels to a window point, and the glyphs drawn lately.
     Vec2 pixelsPerPoint() const;
     GlyphAtlas& glyphAtlas();
+
+    // What the pixel code has been handed so far, a cheap count that is always kept.
+    const DrawnPixels& drawnPixels() const;
 
 private:
     struct State;
