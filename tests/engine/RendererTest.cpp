@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Pictures.h"
+#include "engine/gfx/Batch.h"
 #include "engine/gfx/TextBlock.h"
 #include "engine/platform/Offscreen.h"
 #include "support/Sandbox.h"
@@ -124,6 +125,54 @@ TEST_F(RendererTest, PaintsInOneBatchDoNotAffectEachOther) {
     });
     for (int x = 0; x < std::ssize(cases); ++x) EXPECT_THAT(pixels.at(x, 0), IsAbout(cases[x].second)) << x;
     EXPECT_THAT(pixels.at(6, 0), IsAbout(Color{128, 0, 127}));
+}
+
+// A frame drawn as the parts where it shows looks as when drawn whole, however it is placed and painted, and leaves
+// its clear texels undrawn.
+TEST_F(RendererTest, AFrameDrawnInPartsLooksWholeAndSkipsWhatIsClear) {
+    constexpr Color kHalfWhite{255, 255, 255, 128};
+    std::vector<Color> colors;
+    for (int row = 0; row < 4; ++row) {
+        colors.insert(colors.end(), {kRed, kGreen, kRed, kGreen, kRed, kHalfWhite, kClear, kClear, kClear, kClear});
+    }
+    SpriteFrame frame = picture(10, colors);
+    // An opaque body with an opaque texel around it, and what blends or is mixed with what blends.
+    frame.solid = {{0, 0, 4, 4}};
+    frame.seen = {{4, 0, 3, 4}};
+
+    struct Case {
+        Rect source, target;
+        Paint paint;
+    };
+    const Rect whole = Rect::of({}, frame.size);
+    const Case cases[] = {
+        {whole, {0, 0, 10, 4}, {}},
+        {whole, {1.3f, 0.6f, 25, 10}, {}},
+        {whole, {26, 1, -25, 10}, {.color = {255, 255, 255, 128}}},
+        {{2, 1, 6, 2}, {3, 2, 18, 9}, {.additive = true}},
+        {whole, {0.5f, 0, 30, 12}, {.grey = true}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        std::array<double, 2> drawn{};
+        std::array<Pixels, 2> pictures;
+        for (const bool inParts : {false, true}) {
+            Renderer::setDrawsOnlyWhatShows(inParts);
+            const double before = offscreen.renderer().drawnPixels().all;
+            pictures[inParts] = draw({32, 12}, [&](Renderer& renderer) {
+                renderer.fill({0, 0, 32, 12}, {.color = kBlue});
+                renderer.draw(frame, each.source, each.target, each.paint);
+            });
+            drawn[inParts] = offscreen.renderer().drawnPixels().all - before;
+        }
+        Renderer::setDrawsOnlyWhatShows(true);
+        EXPECT_LT(drawn[true], drawn[false]);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                ASSERT_THAT(pictures[true].at(x, y), IsAbout(pictures[false].at(x, y))) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(RendererTest, BoxClipsNestAndEnd) {

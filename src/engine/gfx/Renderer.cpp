@@ -18,6 +18,8 @@ namespace {
 
 constexpr GLuint kAllStencilBits = 0xff;
 
+bool drawingOnlyWhatShows = true;
+
 // Each open shape clip owns one stencil bit, the outermost the lowest.
 struct ShapeClips {
     GLuint bits = 0;
@@ -75,7 +77,7 @@ Rect letterbox(Size surfacePixels, Size designSize) {
 struct Renderer::State {
     // Adds the corners, placed by `toWindow`, unless nothing of them can be seen.
     void add(const Ref<Texture>& texture, const std::array<Vec2, 4>& corners, const Transform& toWindow,
-             const Transform& toTexture, const Paint& paint) {
+             const Transform& toTexture, const Paint& paint, bool solid = false) {
         if (paint.color.a == 0) return;
         Quad quad;
         Vec2 low(INFINITY), high(-INFINITY);
@@ -85,7 +87,7 @@ struct Renderer::State {
             high = glm::max(high, quad[i].position);
         }
         if (high.x > visible.minX() && low.x < visible.maxX() && high.y > visible.minY() && low.y < visible.maxY()) {
-            batch.add(texture, quad, paint);
+            batch.add(texture, quad, paint, solid);
         }
     }
 
@@ -159,6 +161,14 @@ Vec2 Renderer::pixelsPerPoint() const {
     return state_->pixelsPerPoint;
 }
 
+void Renderer::setDrawsOnlyWhatShows(bool on) {
+    drawingOnlyWhatShows = on;
+}
+
+bool Renderer::drawsOnlyWhatShows() {
+    return drawingOnlyWhatShows;
+}
+
 const DrawnPixels& Renderer::drawnPixels() const {
     return state_->batch.drawnPixels();
 }
@@ -176,7 +186,23 @@ void Renderer::draw(const SpriteFrame& frame, const Rect& source, const Rect& ta
     if (shown.empty() || !frame.texture) return;
     const Vec2 scale = target.size().toVec() / source.size().toVec();
     const Transform toTarget{{scale.x, 0}, {0, scale.y}, target.origin() - source.origin() * scale};
-    state_->add(frame.texture, cornersOf(shown), paint.transform * toTarget, toTexels(frame), paint);
+    const Transform toWindow = paint.transform * toTarget;
+    const Transform toTexture = toTexels(frame);
+    // Parts that meet along a line must put their shared corners on it exactly, or pixels there would be covered
+    // twice or not at all; a turned picture cannot promise that, so it is drawn whole.
+    const bool upright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
+    if (!drawingOnlyWhatShows || !upright || (frame.solid.empty() && frame.seen.empty())) {
+        state_->add(frame.texture, cornersOf(shown), toWindow, toTexture, paint);
+        return;
+    }
+    for (const auto* parts : {&frame.solid, &frame.seen}) {
+        for (const Rect& part : *parts) {
+            const Rect kept = part.intersection(shown);
+            if (!kept.empty()) {
+                state_->add(frame.texture, cornersOf(kept), toWindow, toTexture, paint, parts == &frame.solid);
+            }
+        }
+    }
 }
 
 void Renderer::drawSliced(const SpriteFrame& frame, const Insets& borders, const Rect& target, const Paint& paint) {

@@ -47,6 +47,11 @@ public:
     Vec2 pixelsPerPoint() const;
     GlyphAtlas& glyphAtlas();
 
+    // On, frames with outlines draw only where their pixels show, and a backdrop may skip what is sure to be covered.
+    // Off, every picture is drawn whole, which shows the same.
+    static void setDrawsOnlyWhatShows(bool on);
+    static bool drawsOnlyWhatShows();
+
     // What the pixel code has been handed so far, a cheap count that is always kept.
     const DrawnPixels& drawnPixels() const;
 
