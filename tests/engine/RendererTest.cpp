@@ -175,6 +175,81 @@ TEST_F(RendererTest, AFrameDrawnInPartsLooksWholeAndSkipsWhatIsClear) {
     }
 }
 
+// What an opaque quad covers of those drawn before it is left undrawn, and the picture stays the same. Nothing is
+// left out under a cover that blends, adds, is clipped to a shape or reaches past its clip box.
+TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
+    // Not wholly opaque, so that it covers nothing itself.
+    const SpriteFrame stripes = picture(6, {kRed, kGreen, kBlue, {255, 255, 255, 200}, kRed, kGreen});
+    const SpriteFrame opaque = picture(2, {kGreen, kWhite, kWhite, kGreen});
+    const auto behind = [&](Renderer& renderer) {
+        renderer.fill({0, 0, 480, 24}, {.color = kBlue});
+        renderer.draw(stripes, Rect::of({}, stripes.size), {161.513f, 2, 280, 16}, {});
+        renderer.draw(stripes, Rect::of({}, stripes.size), {20, 20, -17.3f, -19}, {});
+    };
+    struct Case {
+        std::function<void(Renderer&)> front;
+        bool hides;  // so that fewer pixels are drawn
+    };
+    const Case cases[] = {
+        {[](Renderer& r) {
+             r.fill({375.007f, 0, 56, 24}, {.color = kWhite});
+         },
+         true},
+        {[&](Renderer& r) {
+             r.draw(opaque, Rect::of({}, opaque.size), {4.25f, 1.5f, 30, 20.5f}, {});
+         },
+         true},
+        {[](Renderer& r) {
+             r.fill({375.007f, 0, 56, 24}, {.color = {255, 255, 255, 128}});
+         },
+         false},
+        {[](Renderer& r) {
+             r.fill({375.007f, 0, 56, 24}, {.additive = true});
+         },
+         false},
+        {[](Renderer& r) {
+             r.clipToBox({380, 0, 20.5f, 24}, [&] { r.fill({375.007f, 0, 56, 24}, {}); });
+         },
+         false},
+        {[](Renderer& r) {
+             r.clipToShape(
+                 [&] {
+                     r.fill({0, 0, 400, 12}, {});
+                 },
+                 0.5f, false,
+                 [&] {
+                     r.fill({375.007f, 0, 56, 24}, {.color = kRed});
+                 });
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        std::array<double, 2> drawn{};
+        std::array<Pixels, 2> pictures;
+        for (const bool onlyWhatShows : {false, true}) {
+            Renderer::setDrawsOnlyWhatShows(onlyWhatShows);
+            const double before = offscreen.renderer().drawnPixels().all;
+            pictures[onlyWhatShows] = draw({480, 24}, [&](Renderer& renderer) {
+                behind(renderer);
+                each.front(renderer);
+            });
+            drawn[onlyWhatShows] = offscreen.renderer().drawnPixels().all - before;
+        }
+        Renderer::setDrawsOnlyWhatShows(true);
+        if (each.hides) {
+            EXPECT_LT(drawn[true], drawn[false]);
+        } else {
+            EXPECT_EQ(drawn[true], drawn[false]);
+        }
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 480; ++x) {
+                ASSERT_THAT(pictures[true].at(x, y), IsAbout(pictures[false].at(x, y))) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, BoxClipsNestAndEnd) {
     const auto content = [](Renderer& renderer) {
         const auto flood = [&](float y, Color color) { renderer.fill({0, y, 5, 1}, {.color = color}); };

@@ -1,4 +1,6 @@
-// Draws batched quads. Only a change of texture or clip ends a batch, and what lies outside the view is skipped.
+// Draws batched quads. Only a change of texture, clip or blending ends a batch, and what lies outside the view is
+// skipped. Quads wait until the frame ends or a shape clip begins or ends, so that what a later opaque quad covers
+// is left out.
 #pragma once
 
 #include <functional>
@@ -47,8 +49,8 @@ public:
     Vec2 pixelsPerPoint() const;
     GlyphAtlas& glyphAtlas();
 
-    // On, frames with outlines draw only where their pixels show, and a backdrop may skip what is sure to be covered.
-    // Off, every picture is drawn whole, which shows the same.
+    // On, frames with outlines draw only where their pixels show, and nothing is drawn where a later opaque quad
+    // covers it. Off, every quad is drawn whole, which shows the same and lets the two be compared.
     static void setDrawsOnlyWhatShows(bool on);
     static bool drawsOnlyWhatShows();
 
