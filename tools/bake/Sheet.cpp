@@ -120,8 +120,9 @@ Outline outlineOf(const Bitmap& pixels) {
                          std::min((row + rowsHigh) * kCell, height) - top};
     };
 
-    // Every quad costs the rasteriser something of its own, so only large opaque bodies are drawn apart from the
-    // rest: the largest rectangle of solid cells, again and again while one is large enough.
+    // Opaque bodies hide what is drawn behind them, but every quad costs the rasteriser something of its own, so
+    // only large ones are kept apart from the rest: the largest rectangle of solid cells, again and again while one
+    // is large enough.
     Outline outline;
     for (;;) {
         PixelRect best;

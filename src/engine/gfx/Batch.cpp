@@ -137,19 +137,16 @@ void Batch::setCutout(std::optional<float> threshold) {
     cutout_ = threshold;
 }
 
-void Batch::add(const Ref<Texture>& texture, const Quad& quad, const Paint& paint, bool solid) {
+void Batch::add(const Ref<Texture>& texture, const Quad& quad, const Paint& paint) {
+    if (texture != texture_ || vertices_.size() == 4 * kMostQuads) {
+        flush();
+        texture_ = texture;
+    }
     const std::uint8_t alpha = paint.color.a;
     Color color = paint.color * Color{alpha, alpha, alpha, 255};
     // A premultiplied colour with no alpha covers nothing, so it only adds.
     if (paint.additive && !cutout_) color.a = 0;
-    const bool blended = color.a < 255 || (texture && !solid && !texture->storage().isOpaque());
-    // Blending is what the pixels cost most for, so a change of it ends the batch; a stencil writes no colour.
-    const bool blendingChanges = !vertices_.empty() && blended != blended_ && !cutout_;
-    if (texture != texture_ || vertices_.size() == 4 * kMostQuads || blendingChanges) {
-        flush();
-        texture_ = texture;
-    }
-    blended_ |= blended;
+    blended_ |= color.a < 255 || (texture && !texture->storage().isOpaque());
     recoloured_ |= paint.grey || paint.hue != 0;
 
     pending_ += areaWithin(quad, clip_) * pixelArea_;

@@ -45,9 +45,8 @@ public:
     void setCutout(std::optional<float> threshold);
     bool isCuttingOut() const { return cutout_.has_value(); }
 
-    // A null texture is plain white. A `solid` quad samples only opaque texels, so with an opaque paint it is drawn
-    // without blending, which costs less.
-    void add(const Ref<Texture>& texture, const Quad& quad, const Paint& paint, bool solid = false);
+    // A null texture is plain white.
+    void add(const Ref<Texture>& texture, const Quad& quad, const Paint& paint);
     void flush();
 
 private:

@@ -165,7 +165,7 @@ struct Renderer::State {
         // A stencil is drawn at once, before what it clips.
         if (batch.isCuttingOut()) {
             scissor(visible);
-            return batch.add(texture, quad, paint, solid);
+            return batch.add(texture, quad, paint);
         }
         waiting.push_back({texture, quad, paint, solid, shapes.bits != 0, visible});
     }
@@ -211,7 +211,7 @@ struct Renderer::State {
             const Waiting& each = waiting[i];
             if (pieces[i].empty()) continue;
             scissor(each.clip);
-            for (const Quad& piece : pieces[i]) batch.add(each.texture, piece, each.paint, each.solid);
+            for (const Quad& piece : pieces[i]) batch.add(each.texture, piece, each.paint);
         }
         waiting.clear();
     }

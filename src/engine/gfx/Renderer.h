@@ -1,6 +1,6 @@
-// Draws batched quads. Only a change of texture, clip or blending ends a batch, and what lies outside the view is
-// skipped. Quads wait until the frame ends or a shape clip begins or ends, so that what a later opaque quad covers
-// is left out.
+// Draws batched quads. Only a change of texture or clip ends a batch, and what lies outside the view is skipped.
+// Quads wait until the frame ends or a shape clip begins or ends, so that what a later opaque quad covers is left
+// out.
 #pragma once
 
 #include <functional>
