@@ -182,9 +182,9 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
     const SpriteFrame stripes = picture(6, {kRed, kGreen, kBlue, {255, 255, 255, 200}, kRed, kGreen});
     const SpriteFrame opaque = picture(2, {kGreen, kWhite, kWhite, kGreen});
     const auto behind = [&](Renderer& renderer) {
-        renderer.fill({0, 0, 480, 24}, {.color = kBlue});
-        renderer.draw(stripes, Rect::of({}, stripes.size), {161.513f, 2, 280, 16}, {});
-        renderer.draw(stripes, Rect::of({}, stripes.size), {20, 20, -17.3f, -19}, {});
+        renderer.fill({0, 0, 480, 40}, {.color = kBlue});
+        renderer.draw(stripes, Rect::of({}, stripes.size), {161.513f, 2, 280, 30}, {});
+        renderer.draw(stripes, Rect::of({}, stripes.size), {20, 38, -17.3f, -35}, {});
     };
     struct Case {
         std::function<void(Renderer&)> front;
@@ -192,33 +192,33 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
     };
     const Case cases[] = {
         {[](Renderer& r) {
-             r.fill({375.007f, 0, 56, 24}, {.color = kWhite});
+             r.fill({375.007f, 0, 56, 40}, {.color = kWhite});
          },
          true},
         {[&](Renderer& r) {
-             r.draw(opaque, Rect::of({}, opaque.size), {4.25f, 1.5f, 30, 20.5f}, {});
+             r.draw(opaque, Rect::of({}, opaque.size), {4.25f, 1.5f, 40, 36.5f}, {});
          },
          true},
         {[](Renderer& r) {
-             r.fill({375.007f, 0, 56, 24}, {.color = {255, 255, 255, 128}});
+             r.fill({375.007f, 0, 56, 40}, {.color = {255, 255, 255, 128}});
          },
          false},
         {[](Renderer& r) {
-             r.fill({375.007f, 0, 56, 24}, {.additive = true});
+             r.fill({375.007f, 0, 56, 40}, {.additive = true});
          },
          false},
         {[](Renderer& r) {
-             r.clipToBox({380, 0, 20.5f, 24}, [&] { r.fill({375.007f, 0, 56, 24}, {}); });
+             r.clipToBox({380, 0, 40.5f, 40}, [&] { r.fill({375.007f, 0, 56, 40}, {}); });
          },
          false},
         {[](Renderer& r) {
              r.clipToShape(
                  [&] {
-                     r.fill({0, 0, 400, 12}, {});
+                     r.fill({0, 0, 400, 20}, {});
                  },
                  0.5f, false,
                  [&] {
-                     r.fill({375.007f, 0, 56, 24}, {.color = kRed});
+                     r.fill({375.007f, 0, 56, 40}, {.color = kRed});
                  });
          },
          false},
@@ -230,7 +230,7 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
         for (const bool onlyWhatShows : {false, true}) {
             Renderer::setDrawsOnlyWhatShows(onlyWhatShows);
             const double before = offscreen.renderer().drawnPixels().all;
-            pictures[onlyWhatShows] = draw({480, 24}, [&](Renderer& renderer) {
+            pictures[onlyWhatShows] = draw({480, 40}, [&](Renderer& renderer) {
                 behind(renderer);
                 each.front(renderer);
             });
@@ -242,7 +242,7 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
         } else {
             EXPECT_EQ(drawn[true], drawn[false]);
         }
-        for (int y = 0; y < 24; ++y) {
+        for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 480; ++x) {
                 ASSERT_THAT(pictures[true].at(x, y), IsAbout(pictures[false].at(x, y))) << x << "," << y;
             }

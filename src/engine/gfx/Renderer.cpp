@@ -67,7 +67,7 @@ std::vector<Vec2> cutAlong(const std::vector<Vec2>& polygon, Vec2 through, Vec2 
 }
 
 // An opaque quad smaller than this on either side, in points, is not worth cutting others by.
-constexpr float kSmallestCover = 16;
+constexpr float kSmallestCover = 32;
 
 // An upright box by its corners, so that edges shared with a quad keep exactly its numbers.
 struct Box {
@@ -143,7 +143,6 @@ struct Renderer::State {
         Quad quad;
         Paint paint;
         bool solid;
-        bool masked;  // by a shape clip
         Rect clip;
     };
 
@@ -167,21 +166,21 @@ struct Renderer::State {
             scissor(visible);
             return batch.add(texture, quad, paint);
         }
-        waiting.push_back({texture, quad, paint, solid, shapes.bits != 0, visible});
+        waiting.push_back({texture, quad, paint, solid, visible});
     }
 
     // Whether the quad hides all that was drawn before it within its box.
     bool covers(const Waiting& each, const Box& box) const {
         const bool opaque = !each.texture || each.solid || each.texture->storage().isOpaque();
         const Vec2 size = box.high - box.low;
-        return opaque && each.paint.color.a == 255 && !each.paint.additive && !each.masked &&
-               size.x >= kSmallestCover && size.y >= kSmallestCover &&
-               (each.clip == design || boxOf(each.clip).intersection(box) == box);
+        return opaque && each.paint.color.a == 255 && !each.paint.additive && size.x >= kSmallestCover &&
+               size.y >= kSmallestCover && (each.clip == design || boxOf(each.clip).intersection(box) == box);
     }
 
     // Draws the quads that wait, in order, but none of what a later opaque quad covers. Drawing only what shows
     // saves what the pixel code would spend on the rest; the parts left of a quad meet the quad that covers it
-    // along the same lines, so every pixel is still drawn once by one of them.
+    // along the same lines, so every pixel is still drawn once by one of them. The quads that wait together share
+    // one stencil, so one inside a shape clip hides only what the same clip lets through.
     void drawWaiting() {
         std::vector<Box> covered, parts, cut;
         if (pieces.size() < waiting.size()) pieces.resize(waiting.size());
