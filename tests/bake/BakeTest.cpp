@@ -7,6 +7,7 @@
 
 #include "bake/Expression.h"
 #include "bake/Files.h"
+#include "bake/Sheet.h"
 #include "support/Sandbox.h"
 
 namespace bake {
@@ -98,6 +99,57 @@ TEST_F(Bake, PacksTrimmedFramesWithStraightAlphaAndExtrudedEdges) {
     const uint8_t* outsideCorner = pixels + 4 * ((std::stoi(rect[1]) - 1) * width + std::stoi(rect[0]) - 1);
     EXPECT_THAT(std::vector(outsideCorner, outsideCorner + 4), ElementsAre(255, 0, 0, 51));
     stbi_image_free(pixels);
+}
+
+// Every texel that shows lies in exactly one part, and a solid part and its edge of one texel are wholly opaque.
+TEST(Outlines, CoverWhatShowsOnceAndCallSolidOnlyWhatIsOpaque) {
+    const auto svg = [](int side, const std::string& shapes) {
+        return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{0}'>{1}</svg>", side, shapes);
+    };
+    struct Case {
+        std::string shapes;
+        int side;
+        size_t solid, seen;  // parts of each kind; 0 and 0 when the whole rectangle is drawn
+    };
+    const Case cases[] = {
+        {"<rect width='64' height='64'/>", 64, 1, 0},
+        {"<rect width='64' height='64' opacity='0.5'/>", 64, 0, 0},  // nothing clear to leave out
+        {"<rect width='20' height='20'/>", 20, 0, 0},                // too small to be worth cutting
+        {"<rect width='24' height='64'/>", 64, 0, 1},                // half clear, too narrow for a body
+        {"<circle cx='48' cy='48' r='47'/>", 96, 1, 6},
+        {"<rect y='40' width='96' height='56'/><circle cx='48' cy='40' r='30' opacity='0.7'/>", 96, 1, 3},
+    };
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(shape.shapes);
+        const Bitmap pixels =
+            Bitmap::render(svg(shape.side, shape.shapes), shape.side, shape.side, Place::startOf("x"));
+        const Outline outline = outlineOf(pixels);
+        EXPECT_EQ(outline.solid.size(), shape.solid);
+        EXPECT_EQ(outline.seen.size(), shape.seen);
+        if (outline.solid.empty() && outline.seen.empty()) continue;
+
+        std::vector<int> covers(static_cast<size_t>(shape.side) * shape.side);
+        for (const auto* parts : {&outline.solid, &outline.seen}) {
+            for (const PixelRect& part : *parts) {
+                for (int y = part.y; y < part.y + part.height; ++y) {
+                    for (int x = part.x; x < part.x + part.width; ++x) ++covers[y * shape.side + x];
+                }
+            }
+        }
+        for (const PixelRect& part : outline.solid) {
+            for (int y = std::max(part.y - 1, 0); y < std::min(part.y + part.height + 1, shape.side); ++y) {
+                for (int x = std::max(part.x - 1, 0); x < std::min(part.x + part.width + 1, shape.side); ++x) {
+                    ASSERT_EQ(pixels.alphaAt(x, y), 255) << x << "," << y;
+                }
+            }
+        }
+        for (int y = 0; y < shape.side; ++y) {
+            for (int x = 0; x < shape.side; ++x) {
+                ASSERT_LE(covers[y * shape.side + x], 1) << x << "," << y;
+                if (pixels.alphaAt(x, y) != 0) ASSERT_EQ(covers[y * shape.side + x], 1) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(Bake, LaysALoopsTailOverItsStartAndNormalisesIt) {

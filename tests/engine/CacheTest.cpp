@@ -71,12 +71,32 @@ TEST_F(CacheTest, PinnedFramesOutliveEveryPurgeButNotAClear) {
 }
 
 TEST_F(CacheTest, ATrimmedFrameOfADenseSheetIsMeasuredInPointsFromItsLowerLeft) {
-    sandbox.addAsset("ui/dense.plist", sheetText("dense.png", frameEntry("f", "0,0,2,1", "4,2", "10,8"), 2));
+    // Where a frame shows is given in its trimmed pixels from their upper left; a part that reaches outside them
+    // leaves the frame to be drawn whole.
+    const auto outlined = [](const std::string& name, const std::string& solid, const std::string& seen) {
+        std::string entry = frameEntry(name, "0,0,2,1", "4,2", "10,8");
+        entry.insert(entry.rfind("</dict>"),
+                     fmt::format("<key>solid</key><string>{}</string><key>seen</key><string>{}</string>", solid, seen));
+        return entry;
+    };
+    sandbox.addAsset("ui/dense.plist",
+                     sheetText("dense.png",
+                               frameEntry("f", "0,0,2,1", "4,2", "10,8") + outlined("g", "0,0,1,1", "1,0,1,1") +
+                                   outlined("h", "0,0,1,1", "1,0,2,1") + outlined("i", "", "0,0,1,x"),
+                               2));
     addPicture("ui/dense.png", 2, {kRed, kGreen});
     ASSERT_TRUE(spriteFrames().addSheet("ui/dense.plist"));
-    const auto frame = spriteFrames().picture("f");
-    EXPECT_EQ(frame->size, (Size{5, 4}));
-    EXPECT_EQ(frame->bounds, (Rect{2, 2.5f, 1, 0.5f}));
+    for (const char* name : {"f", "g", "h", "i"}) {
+        const auto frame = spriteFrames().picture(name);
+        EXPECT_EQ(frame->size, (Size{5, 4})) << name;
+        EXPECT_EQ(frame->bounds, (Rect{2, 2.5f, 1, 0.5f})) << name;
+    }
+    EXPECT_THAT(spriteFrames().picture("g")->solid, testing::ElementsAre(Rect{2, 2.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(spriteFrames().picture("g")->seen, testing::ElementsAre(Rect{2.5f, 2.5f, 0.5f, 0.5f}));
+    for (const char* whole : {"f", "h", "i"}) {
+        EXPECT_TRUE(spriteFrames().picture(whole)->solid.empty() && spriteFrames().picture(whole)->seen.empty())
+            << whole;
+    }
 }
 
 TEST_F(CacheTest, AnAsyncLoadAnswersOnceAfterAFixedNumberOfStepsAndHoldsNothingAfterwards) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Pictures.h"
+#include "engine/gfx/Batch.h"
 #include "engine/gfx/TextBlock.h"
 #include "engine/platform/Offscreen.h"
 #include "support/Sandbox.h"
@@ -124,6 +125,129 @@ TEST_F(RendererTest, PaintsInOneBatchDoNotAffectEachOther) {
     });
     for (int x = 0; x < std::ssize(cases); ++x) EXPECT_THAT(pixels.at(x, 0), IsAbout(cases[x].second)) << x;
     EXPECT_THAT(pixels.at(6, 0), IsAbout(Color{128, 0, 127}));
+}
+
+// A frame drawn as the parts where it shows looks as when drawn whole, however it is placed and painted, and leaves
+// its clear texels undrawn.
+TEST_F(RendererTest, AFrameDrawnInPartsLooksWholeAndSkipsWhatIsClear) {
+    constexpr Color kHalfWhite{255, 255, 255, 128};
+    std::vector<Color> colors;
+    for (int row = 0; row < 4; ++row) {
+        colors.insert(colors.end(), {kRed, kGreen, kRed, kGreen, kRed, kHalfWhite, kClear, kClear, kClear, kClear});
+    }
+    SpriteFrame frame = picture(10, colors);
+    // An opaque body with an opaque texel around it, and what blends or is mixed with what blends.
+    frame.solid = {{0, 0, 4, 4}};
+    frame.seen = {{4, 0, 3, 4}};
+
+    struct Case {
+        Rect source, target;
+        Paint paint;
+    };
+    const Rect whole = Rect::of({}, frame.size);
+    const Case cases[] = {
+        {whole, {0, 0, 10, 4}, {}},
+        {whole, {1.3f, 0.6f, 25, 10}, {}},
+        {whole, {26, 1, -25, 10}, {.color = {255, 255, 255, 128}}},
+        {{2, 1, 6, 2}, {3, 2, 18, 9}, {.additive = true}},
+        {whole, {0.5f, 0, 30, 12}, {.grey = true}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        std::array<double, 2> drawn{};
+        std::array<Pixels, 2> pictures;
+        for (const bool inParts : {false, true}) {
+            Renderer::setDrawsOnlyWhatShows(inParts);
+            const double before = offscreen.renderer().drawnPixels().all;
+            pictures[inParts] = draw({32, 12}, [&](Renderer& renderer) {
+                renderer.fill({0, 0, 32, 12}, {.color = kBlue});
+                renderer.draw(frame, each.source, each.target, each.paint);
+            });
+            drawn[inParts] = offscreen.renderer().drawnPixels().all - before;
+        }
+        Renderer::setDrawsOnlyWhatShows(true);
+        EXPECT_LT(drawn[true], drawn[false]);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                ASSERT_THAT(pictures[true].at(x, y), IsAbout(pictures[false].at(x, y))) << x << "," << y;
+            }
+        }
+    }
+}
+
+// What an opaque quad covers of those drawn before it is left undrawn, and the picture stays the same. Nothing is
+// left out under a cover that blends, adds, is clipped to a shape or reaches past its clip box.
+TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
+    // Not wholly opaque, so that it covers nothing itself.
+    const SpriteFrame stripes = picture(6, {kRed, kGreen, kBlue, {255, 255, 255, 200}, kRed, kGreen});
+    const SpriteFrame opaque = picture(2, {kGreen, kWhite, kWhite, kGreen});
+    const auto behind = [&](Renderer& renderer) {
+        renderer.fill({0, 0, 480, 40}, {.color = kBlue});
+        renderer.draw(stripes, Rect::of({}, stripes.size), {161.513f, 2, 280, 30}, {});
+        renderer.draw(stripes, Rect::of({}, stripes.size), {20, 38, -17.3f, -35}, {});
+    };
+    struct Case {
+        std::function<void(Renderer&)> front;
+        bool hides;  // so that fewer pixels are drawn
+    };
+    const Case cases[] = {
+        {[](Renderer& r) {
+             r.fill({375.007f, 0, 56, 40}, {.color = kWhite});
+         },
+         true},
+        {[&](Renderer& r) {
+             r.draw(opaque, Rect::of({}, opaque.size), {4.25f, 1.5f, 40, 36.5f}, {});
+         },
+         true},
+        {[](Renderer& r) {
+             r.fill({375.007f, 0, 56, 40}, {.color = {255, 255, 255, 128}});
+         },
+         false},
+        {[](Renderer& r) {
+             r.fill({375.007f, 0, 56, 40}, {.additive = true});
+         },
+         false},
+        {[](Renderer& r) {
+             r.clipToBox({380, 0, 40.5f, 40}, [&] { r.fill({375.007f, 0, 56, 40}, {}); });
+         },
+         false},
+        {[](Renderer& r) {
+             r.clipToShape(
+                 [&] {
+                     r.fill({0, 0, 400, 20}, {});
+                 },
+                 0.5f, false,
+                 [&] {
+                     r.fill({375.007f, 0, 56, 40}, {.color = kRed});
+                 });
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        std::array<double, 2> drawn{};
+        std::array<Pixels, 2> pictures;
+        for (const bool onlyWhatShows : {false, true}) {
+            Renderer::setDrawsOnlyWhatShows(onlyWhatShows);
+            const double before = offscreen.renderer().drawnPixels().all;
+            pictures[onlyWhatShows] = draw({480, 40}, [&](Renderer& renderer) {
+                behind(renderer);
+                each.front(renderer);
+            });
+            drawn[onlyWhatShows] = offscreen.renderer().drawnPixels().all - before;
+        }
+        Renderer::setDrawsOnlyWhatShows(true);
+        if (each.hides) {
+            EXPECT_LT(drawn[true], drawn[false]);
+        } else {
+            EXPECT_EQ(drawn[true], drawn[false]);
+        }
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 480; ++x) {
+                ASSERT_THAT(pictures[true].at(x, y), IsAbout(pictures[false].at(x, y))) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(RendererTest, BoxClipsNestAndEnd) {

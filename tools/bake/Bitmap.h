@@ -25,6 +25,8 @@ public:
     int height() const { return height_; }
     bool operator==(const Bitmap&) const = default;
 
+    uint8_t alphaAt(int x, int y) const { return static_cast<uint8_t>(at(x, y) >> 24); }
+
     // What is not transparent, with one clear pixel around it so that a rotated sprite keeps smooth edges.
     PixelRect visibleBounds() const;
     Bitmap cropped(const PixelRect& rect) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "bake/Element.h"
 #include "bake/Files.h"
@@ -59,15 +60,129 @@ Element dictionary(std::vector<std::pair<std::string, Element>> entries) {
     return result;
 }
 
+std::string rectangles(const std::vector<PixelRect>& rects) {
+    std::string text;
+    for (const PixelRect& rect : rects) {
+        text += fmt::format("{}{},{},{},{}", text.empty() ? "" : " ", rect.x, rect.y, rect.width, rect.height);
+    }
+    return text;
+}
+
 Element describe(const SheetFrame& frame, const stbrp_rect& slot) {
     const std::string rect =
         fmt::format("{},{},{},{}", slot.x + kBorder, slot.y + kBorder, frame.pixels.width(), frame.pixels.height());
-    return dictionary({{"rect", leaf("string", rect)},
-                       {"offset", leaf("string", fmt::format("{},{}", frame.offsetX, frame.offsetY))},
-                       {"size", leaf("string", fmt::format("{},{}", frame.fullWidth, frame.fullHeight))}});
+    std::vector<std::pair<std::string, Element>> entries{
+        {"rect", leaf("string", rect)},
+        {"offset", leaf("string", fmt::format("{},{}", frame.offsetX, frame.offsetY))},
+        {"size", leaf("string", fmt::format("{},{}", frame.fullWidth, frame.fullHeight))}};
+    const Outline outline = outlineOf(frame.pixels);
+    if (!outline.solid.empty() || !outline.seen.empty()) {
+        entries.emplace_back("solid", leaf("string", rectangles(outline.solid)));
+        entries.emplace_back("seen", leaf("string", rectangles(outline.seen)));
+    }
+    return dictionary(std::move(entries));
 }
 
+// Finer cells cut closer but give the rasteriser more quads; frames smaller than a few cells are not worth cutting.
+constexpr int kCell = 8;
+constexpr int kSmallestCut = 4 * kCell;
+constexpr int kSmallestBody = 32;       // on each side, to be drawn apart as opaque
+constexpr double kWorthCutting = 0.85;  // of the frame's area, at most, that the cells may keep
+
 }  // namespace
+
+Outline outlineOf(const Bitmap& pixels) {
+    const int width = pixels.width(), height = pixels.height();
+    if (width < kSmallestCut || height < kSmallestCut) return {};
+
+    // A pixel samples the four texels around its centre, so a cell shows when a texel within one of it is seen, and
+    // is solid when all of those are opaque. Texels past the edge repeat the edge, as the packing extrudes it.
+    enum Kind : uint8_t { kClear, kSeen, kSolid, kBody };
+    const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+    std::vector<Kind> kinds(static_cast<size_t>(columns) * rows);
+    const auto kind = [&](int column, int row) -> Kind& { return kinds[static_cast<size_t>(row) * columns + column]; };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            bool seen = false, solid = true;
+            for (int y = std::max(row * kCell - 1, 0); y < std::min((row + 1) * kCell + 1, height); ++y) {
+                for (int x = std::max(column * kCell - 1, 0); x < std::min((column + 1) * kCell + 1, width); ++x) {
+                    const uint8_t alpha = pixels.alphaAt(x, y);
+                    seen |= alpha != 0;
+                    solid &= alpha == 255;
+                }
+            }
+            kind(column, row) = solid ? kSolid : seen ? kSeen : kClear;
+        }
+    }
+    const auto pixelsOf = [&](int column, int row, int columnsWide, int rowsHigh) {
+        const int left = column * kCell, top = row * kCell;
+        return PixelRect{left, top, std::min((column + columnsWide) * kCell, width) - left,
+                         std::min((row + rowsHigh) * kCell, height) - top};
+    };
+
+    // Opaque bodies hide what is drawn behind them, but every quad costs the rasteriser something of its own, so
+    // only large ones are kept apart from the rest: the largest rectangle of solid cells, again and again while one
+    // is large enough.
+    Outline outline;
+    for (;;) {
+        PixelRect best;
+        int bestColumn = 0, bestRow = 0, bestColumns = 0, bestRows = 0;
+        std::vector<int> depth(columns + 1, 0);  // solid cells from this row upward; a last 0 closes every run
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column)
+                depth[column] = kind(column, row) == kSolid ? depth[column] + 1 : 0;
+            // The widest span at least as deep as each column, from a stack of rising depths.
+            std::vector<int> rising;
+            for (int column = 0; column <= columns; ++column) {
+                while (!rising.empty() && depth[rising.back()] >= depth[column]) {
+                    const int deep = depth[rising.back()];
+                    rising.pop_back();
+                    const int first = rising.empty() ? 0 : rising.back() + 1;
+                    const PixelRect rect = pixelsOf(first, row - deep + 1, column - first, deep);
+                    if (deep > 0 && rect.width * rect.height > best.width * best.height) {
+                        best = rect;
+                        bestColumn = first, bestRow = row - deep + 1, bestColumns = column - first, bestRows = deep;
+                    }
+                }
+                rising.push_back(column);
+            }
+        }
+        if (best.width < kSmallestBody || best.height < kSmallestBody) break;
+        outline.solid.push_back(best);
+        for (int row = bestRow; row < bestRow + bestRows; ++row) {
+            for (int column = bestColumn; column < bestColumn + bestColumns; ++column) kind(column, row) = kBody;
+        }
+    }
+
+    // The rest that shows, as runs along each row of cells, stretched downward over the rows below that repeat them.
+    const auto shows = [&](int column, int row) { return kind(column, row) == kSeen || kind(column, row) == kSolid; };
+    std::vector<PixelRect> open;
+    long kept = 0;
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<PixelRect> next;
+        for (int column = 0; row < rows && column < columns;) {
+            int end = column + 1;
+            if (shows(column, row)) {
+                while (end < columns && shows(end, row)) ++end;
+                PixelRect run = pixelsOf(column, row, end - column, 1);
+                const auto above = std::ranges::find_if(
+                    open, [&](const PixelRect& rect) { return rect.x == run.x && rect.width == run.width; });
+                if (above != open.end()) {
+                    run = {run.x, above->y, run.width, run.y + run.height - above->y};
+                    open.erase(above);
+                }
+                next.push_back(run);
+            }
+            column = end;
+        }
+        for (const PixelRect& rect : open) kept += static_cast<long>(rect.width) * rect.height;
+        outline.seen.insert(outline.seen.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    // A single rectangle is cheaper when the cells would save little.
+    if (outline.solid.empty() && static_cast<double>(kept) > kWorthCutting * width * height) return {};
+    return outline;
+}
 
 void writeSheet(const std::filesystem::path& stem, const std::vector<SheetFrame>& frames, double density,
                 const Place& place) {

@@ -14,6 +14,15 @@ struct SheetFrame {
     int fullWidth = 0, fullHeight = 0;
 };
 
+// Where a frame shows, as rectangles in its trimmed pixels made of the cells of a coarse grid that hold a texel that
+// filtering could mix into a pixel: large `solid` bodies where every such texel is opaque, and the rest that is
+// `seen`. Empty when one rectangle serves as well.
+struct Outline {
+    std::vector<PixelRect> solid;
+    std::vector<PixelRect> seen;
+};
+Outline outlineOf(const Bitmap& pixels);
+
 // Writes STEM.png and STEM.plist.
 void writeSheet(const std::filesystem::path& stem, const std::vector<SheetFrame>& frames, double density,
                 const Place& place);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
 #include "battle/fighters/RoleSprite.h"
@@ -20,6 +21,8 @@
 #include "drive/Driver.h"
 #include "drive/Input.h"
 #include "drive/Nodes.h"
+#include "engine/gfx/Batch.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "shell/PanelId.h"
 #include "shell/PanelManager.h"
@@ -38,6 +41,7 @@ constexpr int kWarmUpFrames = 80;
 constexpr int kSteppedFrames = 1500;
 constexpr int kDrawnFrames = 600;
 constexpr int kBagPieces = 500;
+constexpr int kCountedFrames = 40;  // to come to rest, and then to count
 constexpr int kSettledBattles = 5;
 constexpr int kAllBattles = 30;
 constexpr std::array kMonsters{101, 102, 103};
@@ -88,6 +92,46 @@ double millisSinceProcessStart() {
     return nowMillis - ticks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+double processCpuMillis() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+// The pixels drawn since the renderer began, and the pixels of the window.
+engine::DrawnPixels drawnPixels(Driver& driver) {
+    const engine::Renderer* renderer = driver.host().renderer();
+    if (!renderer) throw Error("nothing has been drawn yet");
+    return renderer->drawnPixels();
+}
+
+double windowPixels(Driver& driver) {
+    const engine::Vec2 perPoint = driver.host().renderer()->pixelsPerPoint();
+    return static_cast<double>(engine::windowSize().width * engine::windowSize().height * perPoint.x * perPoint.y);
+}
+
+// What a run of drawn frames cost: pixels drawn, as screens of the window, and processor time, both per frame.
+class FrameCost {
+public:
+    explicit FrameCost(Driver& driver)
+        : driver_(driver), pixels_(drawnPixels(driver)), cpuMillis_(processCpuMillis()) {}
+
+    void countFrame() { ++frames_; }
+    double screens() const { return (drawnPixels(driver_).all - pixels_.all) / frames() / windowPixels(driver_); }
+    double blendedScreens() const {
+        return (drawnPixels(driver_).blended - pixels_.blended) / frames() / windowPixels(driver_);
+    }
+    double cpuMillis() const { return (processCpuMillis() - cpuMillis_) / frames(); }
+
+private:
+    double frames() const { return std::max(frames_, 1); }
+
+    Driver& driver_;
+    engine::DrawnPixels pixels_;
+    double cpuMillis_;
+    int frames_ = 0;
+};
+
 void report(std::string_view name, double value) {
     fmt::print("{} {:.2f}\n", name, value);
     std::fflush(stdout);
@@ -117,8 +161,8 @@ void keepFightGoing(Driver& driver, BattleSceneBase& battle, std::size_t monster
     }
 }
 
-// The time of each frame of a fight in which the hero never stops attacking.
-Millis timeFight(Driver& driver, int monsters, int frames, bool drawn) {
+// The time of each frame of a fight in which the hero never stops attacking; when drawn, also what the frames cost.
+Millis timeFight(Driver& driver, int monsters, int frames, bool drawn, std::optional<FrameCost>* cost = nullptr) {
     constexpr int kFramesToATap = 4;
     run(driver, {"home", "battle 1 1 1"});
     BattleSceneBase& battle = *BattleSceneBase::current();
@@ -126,9 +170,11 @@ Millis timeFight(Driver& driver, int monsters, int frames, bool drawn) {
     for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
         keepFightGoing(driver, battle, monsters);
         setKey(driver, "J", frame % kFramesToATap == 0);
+        if (frame == 0 && cost) cost->emplace(driver);
         const auto start = Clock::now();
         drawn ? drawFrame(driver) : driver.step();
         if (frame >= 0) times.push_back(millisSince(start));
+        if (frame >= 0 && cost) (*cost)->countFrame();
         if (!battle.isMoving()) throw Error("the fight stopped at frame {}", frame);
     }
     if (battle.killNum == 0) throw Error("nothing was killed, so there was no loot");
@@ -139,7 +185,22 @@ void measureFights(Driver& driver) {
     const Millis crowd = timeFight(driver, kCrowd, kSteppedFrames, false);
     report("step_p99_ms", p99(crowd));
     report("step_growth", mean(timeFight(driver, kHorde, kSteppedFrames, false)) / mean(crowd));
-    report("frame_p99_ms", p99(timeFight(driver, kCrowd, kDrawnFrames, true)));
+    std::optional<FrameCost> cost;
+    report("frame_p99_ms", p99(timeFight(driver, kCrowd, kDrawnFrames, true, &cost)));
+    report("fight_cpu_ms", cost->cpuMillis());
+    report("fight_screens", cost->screens());
+    report("fight_blended_screens", cost->blendedScreens());
+}
+
+// The screens of pixels that a frame draws once the screen has come to rest.
+double screensAtRest(Driver& driver) {
+    for (int frame = 0; frame < kCountedFrames; ++frame) drawFrame(driver);
+    FrameCost cost(driver);
+    for (int frame = 0; frame < kCountedFrames; ++frame) {
+        drawFrame(driver);
+        cost.countFrame();
+    }
+    return cost.screens();
 }
 
 void fillBag() {
@@ -186,6 +247,12 @@ void measurePanels(Driver& driver) {
     }
     report("panel_open_max_ms", slowest);
     fmt::print(stderr, "the slowest panel to open was {}\n", slowestPanel);
+
+    run(driver, {"home"});
+    drawFrame(driver);
+    report("home_screens", screensAtRest(driver));
+    timePanelOpening(driver, PanelId::Role);
+    report("panel_screens", screensAtRest(driver));
 }
 
 double memoryAfterBattles(Driver& driver, int battles) {

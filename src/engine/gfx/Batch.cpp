@@ -69,6 +69,40 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
+// The area of a convex polygon's part inside a box, by cutting it along each of the box's edges in turn.
+float areaWithin(const Quad& quad, const Rect& box) {
+    constexpr std::size_t kMostCorners = 8;  // a quad cut by four edges gains at most one corner at each
+    std::array<Vec2, kMostCorners> corners{}, cut{};
+    std::size_t count = 0;
+    for (const Corner& corner : quad) corners[count++] = corner.position;
+    const auto keepInside = [&](int axis, float edge, float side) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % count];
+            const float fromIn = (from[axis] - edge) * side;
+            const float toIn = (to[axis] - edge) * side;
+            if (fromIn >= 0) cut[kept++] = from;
+            if ((fromIn < 0) != (toIn < 0)) {
+                cut[kept++] = from + (to - from) * (fromIn / (fromIn - toIn));
+            }
+        }
+        corners = cut;
+        count = kept;
+    };
+    keepInside(0, box.minX(), 1);
+    keepInside(0, box.maxX(), -1);
+    keepInside(1, box.minY(), 1);
+    keepInside(1, box.maxY(), -1);
+    float twice = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 from = corners[i];
+        const Vec2 to = corners[(i + 1) % count];
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 Vec2 chromaOf(const Paint& paint) {
     if (paint.grey) return {0, 0};
     if (paint.hue == 0) return {1, 0};
@@ -115,6 +149,8 @@ void Batch::add(const Ref<Texture>& texture, const Quad& quad, const Paint& pain
     blended_ |= color.a < 255 || (texture && !texture->storage().isOpaque());
     recoloured_ |= paint.grey || paint.hue != 0;
 
+    pending_ += areaWithin(quad, clip_) * pixelArea_;
+
     const Vec2 chroma = chromaOf(paint);
     for (const Corner& corner : quad) {
         vertices_.push_back({corner.position * toDevice_ - 1.0f, corner.texel, color, chroma});
@@ -131,6 +167,9 @@ void Batch::flush() {
     if (texture_) texture_->storage().bind();
     (blended_ ? glEnable : glDisable)(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, indices_.data());
+    drawn_.all += pending_;
+    if (blended_) drawn_.blended += pending_;
+    pending_ = 0;
 
     vertices_.clear();
     texture_.reset();

@@ -18,13 +18,29 @@ struct Corner {
 // Corners in order around the edge.
 using Quad = std::array<Corner, 4>;
 
+// The pixels that the quads handed to the graphics context cover, clipped to the box in force: what the pixel code
+// pays for. Totals since the renderer began.
+struct DrawnPixels {
+    double all = 0;
+    double blended = 0;
+};
+
 class Batch {
 public:
     Batch();
     Batch(const Batch&) = delete;
     ~Batch();
 
-    void setDesignSize(Size size) { toDevice_ = 2.0f / size.toVec(); }
+    void setDesignSize(Size size, Vec2 pixelsPerPoint) {
+        toDevice_ = 2.0f / size.toVec();
+        pixelArea_ = pixelsPerPoint.x * pixelsPerPoint.y;
+    }
+    // The box in window points that the scissor confines drawing to, for the count of pixels.
+    void setClip(const Rect& box) {
+        flush();
+        clip_ = box;
+    }
+    const DrawnPixels& drawnPixels() const { return drawn_; }
     // While set, only the pixels whose alpha is above the threshold are drawn.
     void setCutout(std::optional<float> threshold);
     bool isCuttingOut() const { return cutout_.has_value(); }
@@ -50,6 +66,10 @@ private:
     Ref<Texture> texture_;
     std::optional<float> cutout_;
     Vec2 toDevice_{1, 1};
+    float pixelArea_ = 1;  // of a square point
+    Rect clip_;
+    double pending_ = 0;  // the pixels of the quads not yet drawn
+    DrawnPixels drawn_;
     bool recoloured_ = false;
     bool blended_ = false;
 };

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "engine/gfx/Batch.h"
@@ -17,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr GLuint kAllStencilBits = 0xff;
+
+bool drawingOnlyWhatShows = true;
 
 // Each open shape clip owns one stencil bit, the outermost the lowest.
 struct ShapeClips {
@@ -63,6 +66,67 @@ std::vector<Vec2> cutAlong(const std::vector<Vec2>& polygon, Vec2 through, Vec2 
     return kept;
 }
 
+// An opaque quad smaller than this on either side, in points, is not worth cutting others by.
+constexpr float kSmallestCover = 32;
+
+// An upright box by its corners, so that edges shared with a quad keep exactly its numbers.
+struct Box {
+    Vec2 low, high;
+
+    bool empty() const { return !(low.x < high.x && low.y < high.y); }
+    Box intersection(const Box& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+    bool operator==(const Box&) const = default;
+};
+
+Box boxOf(const Rect& rect) {
+    return {{rect.minX(), rect.minY()}, {rect.maxX(), rect.maxY()}};
+}
+
+// The box of a quad whose edges run along the axes, or nothing for one turned or bent.
+std::optional<Box> uprightBox(const Quad& quad) {
+    const auto along = [&](int axis, std::size_t from) {
+        return quad[from].position[axis] == quad[(from + 1) % 4].position[axis];
+    };
+    const bool upright = (along(1, 0) && along(0, 1) && along(1, 2) && along(0, 3)) ||
+                         (along(0, 0) && along(1, 1) && along(0, 2) && along(1, 3));
+    const Box box{glm::min(quad[0].position, quad[2].position), glm::max(quad[0].position, quad[2].position)};
+    if (!upright || box.empty()) return std::nullopt;
+    return box;
+}
+
+// The part of an upright quad over `part`, with its texels where the whole quad puts them.
+Quad partOf(const Quad& quad, const Box& whole, const Box& part) {
+    const auto cornerAt = [&](float x, float y) {
+        return *std::ranges::find_if(quad, [&](const Corner& corner) { return corner.position == Vec2(x, y); });
+    };
+    const Corner origin = cornerAt(whole.low.x, whole.low.y);
+    const Vec2 alongX = (cornerAt(whole.high.x, whole.low.y).texel - origin.texel) / (whole.high.x - whole.low.x);
+    const Vec2 alongY = (cornerAt(whole.low.x, whole.high.y).texel - origin.texel) / (whole.high.y - whole.low.y);
+    const std::array<Vec2, 4> corners{{part.low, {part.high.x, part.low.y}, part.high, {part.low.x, part.high.y}}};
+    Quad result;
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        const Vec2 offset = corners[i] - origin.position;
+        result[i] = {corners[i], origin.texel + alongX * offset.x + alongY * offset.y};
+    }
+    return result;
+}
+
+// What of `box` lies outside `hole`: up to four boxes, along whole rows below and above it and beside it between.
+void cutAway(const Box& box, const Box& hole, std::vector<Box>& left) {
+    const Box inside = box.intersection(hole);
+    if (inside.empty()) {
+        left.push_back(box);
+        return;
+    }
+    const auto keep = [&](Box kept) {
+        if (!kept.empty()) left.push_back(kept);
+    };
+    keep({box.low, {box.high.x, inside.low.y}});
+    keep({{box.low.x, inside.high.y}, box.high});
+    keep({{box.low.x, inside.low.y}, {inside.low.x, inside.high.y}});
+    keep({{inside.high.x, inside.low.y}, {box.high.x, inside.high.y}});
+}
+
 }  // namespace
 
 Rect letterbox(Size surfacePixels, Size designSize) {
@@ -73,9 +137,18 @@ Rect letterbox(Size surfacePixels, Size designSize) {
 }
 
 struct Renderer::State {
+    // A quad that waits to be drawn until the rest of its run of quads is known.
+    struct Waiting {
+        Ref<Texture> texture;
+        Quad quad;
+        Paint paint;
+        bool solid;
+        Rect clip;
+    };
+
     // Adds the corners, placed by `toWindow`, unless nothing of them can be seen.
     void add(const Ref<Texture>& texture, const std::array<Vec2, 4>& corners, const Transform& toWindow,
-             const Transform& toTexture, const Paint& paint) {
+             const Transform& toTexture, const Paint& paint, bool solid = false) {
         if (paint.color.a == 0) return;
         Quad quad;
         Vec2 low(INFINITY), high(-INFINITY);
@@ -84,14 +157,69 @@ struct Renderer::State {
             low = glm::min(low, quad[i].position);
             high = glm::max(high, quad[i].position);
         }
-        if (high.x > visible.minX() && low.x < visible.maxX() && high.y > visible.minY() && low.y < visible.maxY()) {
-            batch.add(texture, quad, paint);
+        if (high.x <= visible.minX() || low.x >= visible.maxX() || high.y <= visible.minY() ||
+            low.y >= visible.maxY()) {
+            return;
         }
+        // A stencil is drawn at once, before what it clips.
+        if (batch.isCuttingOut()) {
+            scissor(visible);
+            return batch.add(texture, quad, paint);
+        }
+        waiting.push_back({texture, quad, paint, solid, visible});
     }
 
-    void confineTo(const Rect& box) {
-        batch.flush();
-        visible = box;
+    // Whether the quad hides all that was drawn before it within its box.
+    bool covers(const Waiting& each, const Box& box) const {
+        const bool opaque = !each.texture || each.solid || each.texture->storage().isOpaque();
+        const Vec2 size = box.high - box.low;
+        return opaque && each.paint.color.a == 255 && !each.paint.additive && size.x >= kSmallestCover &&
+               size.y >= kSmallestCover && (each.clip == design || boxOf(each.clip).intersection(box) == box);
+    }
+
+    // Draws the quads that wait, in order, but none of what a later opaque quad covers. Drawing only what shows
+    // saves what the pixel code would spend on the rest; the parts left of a quad meet the quad that covers it
+    // along the same lines, so every pixel is still drawn once by one of them. The quads that wait together share
+    // one stencil, so one inside a shape clip hides only what the same clip lets through.
+    void drawWaiting() {
+        std::vector<Box> covered, parts, cut;
+        if (pieces.size() < waiting.size()) pieces.resize(waiting.size());
+        for (std::size_t i = 0; i < waiting.size(); ++i) pieces[i].clear();
+        for (std::size_t i = waiting.size(); i-- > 0;) {
+            const Waiting& each = waiting[i];
+            const std::optional<Box> box = uprightBox(each.quad);
+            if (!box || !drawingOnlyWhatShows) {
+                pieces[i] = {each.quad};
+                continue;
+            }
+            parts = {*box};
+            for (const Box& cover : covered) {
+                cut.clear();
+                for (const Box& part : parts) cutAway(part, cover, cut);
+                std::swap(parts, cut);
+                if (parts.empty()) break;
+            }
+            if (parts.size() == 1 && parts[0] == *box) {
+                pieces[i] = {each.quad};
+            } else {
+                for (const Box& part : parts) pieces[i].push_back(partOf(each.quad, *box, part));
+            }
+            if (covers(each, *box)) covered.push_back(box->intersection(boxOf(design)));
+        }
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            const Waiting& each = waiting[i];
+            if (pieces[i].empty()) continue;
+            scissor(each.clip);
+            for (const Quad& piece : pieces[i]) batch.add(each.texture, piece, each.paint);
+        }
+        waiting.clear();
+    }
+
+    // Confines the graphics context to a box in window points.
+    void scissor(const Rect& box) {
+        if (box == scissored) return;
+        batch.setClip(box);
+        scissored = box;
         const glm::ivec2 low = viewport.origin() + glm::round(box.origin() * pixelsPerPoint);
         const glm::ivec2 high = viewport.origin() + glm::round(Vec2(box.maxX(), box.maxY()) * pixelsPerPoint);
         glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
@@ -116,9 +244,12 @@ struct Renderer::State {
 
     Batch batch;
     GlyphAtlas glyphs;
+    std::vector<Waiting> waiting;
+    std::vector<std::vector<Quad>> pieces;  // what is drawn of each, kept from frame to frame to save allocating
     Rect viewport;
     Rect design;
-    Rect visible;
+    Rect visible;    // what drawing can reach now
+    Rect scissored;  // what the graphics context is confined to
     Vec2 pixelsPerPoint{1, 1};
     ShapeClips shapes;
 };
@@ -139,8 +270,10 @@ void Renderer::beginFrame(Size surfacePixels, Size designSize) {
     state.viewport = letterbox(surfacePixels, designSize);
     state.pixelsPerPoint = state.viewport.size().toVec() / designSize.toVec();
     state.design = Rect::of({}, designSize);
-    state.batch.setDesignSize(designSize);
-    state.confineTo(state.design);
+    state.batch.setDesignSize(designSize, state.pixelsPerPoint);
+    state.visible = state.design;
+    state.scissored = {};
+    state.scissor(state.design);
 
     const glm::ivec4 viewport(state.viewport.origin(), state.viewport.size().toVec());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -148,6 +281,7 @@ void Renderer::beginFrame(Size surfacePixels, Size designSize) {
 }
 
 void Renderer::endFrame() {
+    state_->drawWaiting();
     state_->batch.flush();
 }
 
@@ -157,6 +291,18 @@ Rect Renderer::visibleArea() const {
 
 Vec2 Renderer::pixelsPerPoint() const {
     return state_->pixelsPerPoint;
+}
+
+void Renderer::setDrawsOnlyWhatShows(bool on) {
+    drawingOnlyWhatShows = on;
+}
+
+bool Renderer::drawsOnlyWhatShows() {
+    return drawingOnlyWhatShows;
+}
+
+const DrawnPixels& Renderer::drawnPixels() const {
+    return state_->batch.drawnPixels();
 }
 
 GlyphAtlas& Renderer::glyphAtlas() {
@@ -172,7 +318,23 @@ void Renderer::draw(const SpriteFrame& frame, const Rect& source, const Rect& ta
     if (shown.empty() || !frame.texture) return;
     const Vec2 scale = target.size().toVec() / source.size().toVec();
     const Transform toTarget{{scale.x, 0}, {0, scale.y}, target.origin() - source.origin() * scale};
-    state_->add(frame.texture, cornersOf(shown), paint.transform * toTarget, toTexels(frame), paint);
+    const Transform toWindow = paint.transform * toTarget;
+    const Transform toTexture = toTexels(frame);
+    // Parts that meet along a line must put their shared corners on it exactly, or pixels there would be covered
+    // twice or not at all; a turned picture cannot promise that, so it is drawn whole.
+    const bool upright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
+    if (!drawingOnlyWhatShows || !upright || (frame.solid.empty() && frame.seen.empty())) {
+        state_->add(frame.texture, cornersOf(shown), toWindow, toTexture, paint);
+        return;
+    }
+    for (const auto* parts : {&frame.solid, &frame.seen}) {
+        for (const Rect& part : *parts) {
+            const Rect kept = part.intersection(shown);
+            if (!kept.empty()) {
+                state_->add(frame.texture, cornersOf(kept), toWindow, toTexture, paint, parts == &frame.solid);
+            }
+        }
+    }
 }
 
 void Renderer::drawSliced(const SpriteFrame& frame, const Insets& borders, const Rect& target, const Paint& paint) {
@@ -222,9 +384,9 @@ void Renderer::clipToBox(const Rect& box, const std::function<void()>& content) 
     const Rect outer = state_->visible;
     const Rect inner = outer.intersection(box);
     if (inner.empty()) return;
-    state_->confineTo(inner);
+    state_->visible = inner;
     content();
-    state_->confineTo(outer);
+    state_->visible = outer;
 }
 
 void Renderer::clipToShape(const std::function<void()>& stencil, float threshold, bool inverted,
@@ -234,11 +396,15 @@ void Renderer::clipToShape(const std::function<void()>& stencil, float threshold
     // A clip inside a stencil, or nested deeper than there are bits, cuts nothing.
     if (state.batch.isCuttingOut() || outer.bits == kAllStencilBits) return content();
 
+    // What waits is drawn before the stencil changes under it.
+    state.drawWaiting();
     const GLuint bit = outer.bits + 1;
+    state.scissor(state.visible);
     state.markShape(bit, stencil, threshold);
     state.shapes = {outer.bits | bit, inverted ? outer.wanted : outer.wanted | bit};
     state.shapes.apply();
     content();
+    state.drawWaiting();
     state.batch.flush();
     state.shapes = outer;
     state.shapes.apply();

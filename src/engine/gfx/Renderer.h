@@ -1,4 +1,6 @@
 // Draws batched quads. Only a change of texture or clip ends a batch, and what lies outside the view is skipped.
+// Quads wait until the frame ends or a shape clip begins or ends, so that what a later opaque quad covers is left
+// out.
 #pragma once
 
 #include <functional>
@@ -10,6 +12,7 @@
 namespace engine {
 
 class GlyphAtlas;
+struct DrawnPixels;
 
 // The whole pixels of a surface that show the design area: as many as fit, centred.
 Rect letterbox(Size surfacePixels, Size designSize);
@@ -45,6 +48,14 @@ public:
     // For text: the surface's pixels to a window point, and the glyphs drawn lately.
     Vec2 pixelsPerPoint() const;
     GlyphAtlas& glyphAtlas();
+
+    // On, frames with outlines draw only where their pixels show, and nothing is drawn where a later opaque quad
+    // covers it. Off, every quad is drawn whole, which shows the same and lets the two be compared.
+    static void setDrawsOnlyWhatShows(bool on);
+    static bool drawsOnlyWhatShows();
+
+    // What the pixel code has been handed so far, a cheap count that is always kept.
+    const DrawnPixels& drawnPixels() const;
 
 private:
     struct State;

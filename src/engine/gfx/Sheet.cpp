@@ -28,8 +28,7 @@ XmlElement valueOf(XmlElement dictionary, std::string_view key) {
 
 // Exactly N pixel counts with commas between.
 template <std::size_t N>
-std::optional<std::array<float, N>> readCounts(XmlElement element) {
-    const std::string_view text = element.content();
+std::optional<std::array<float, N>> readCounts(std::string_view text) {
     const char* next = text.data();
     const char* const end = next + text.size();
     std::array<float, N> counts;
@@ -45,21 +44,53 @@ std::optional<std::array<float, N>> readCounts(XmlElement element) {
     return next == end ? std::optional(counts) : std::nullopt;
 }
 
+// Rectangles in the trimmed pixels, from their upper left, as points of the frame's box; nothing when one of them is
+// unreadable or reaches past `bounds`.
+std::optional<std::vector<Rect>> readParts(std::string_view text, const Rect& bounds, float density) {
+    std::vector<Rect> parts;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const auto counts = readCounts<4>(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!counts) return std::nullopt;
+        const auto [x, y, width, height] = *counts;
+        const Rect part{bounds.x + x / density, bounds.maxY() - (y + height) / density, width / density,
+                        height / density};
+        // Rounding may put an edge a little past the bounds.
+        constexpr float kSlack = 0.01f;
+        if (part.empty() || part.minX() < bounds.minX() - kSlack || part.minY() < bounds.minY() - kSlack ||
+            part.maxX() > bounds.maxX() + kSlack || part.maxY() > bounds.maxY() + kSlack) {
+            return std::nullopt;
+        }
+        parts.push_back(part.intersection(bounds));
+    }
+    return parts;
+}
+
 std::optional<SpriteFrame> readFrame(XmlElement dictionary, const Ref<Texture>& texture, float density) {
-    const auto rect = readCounts<4>(valueOf(dictionary, "rect"));
-    const auto offset = readCounts<2>(valueOf(dictionary, "offset"));
-    const auto size = readCounts<2>(valueOf(dictionary, "size"));
+    const auto rect = readCounts<4>(valueOf(dictionary, "rect").content());
+    const auto offset = readCounts<2>(valueOf(dictionary, "offset").content());
+    const auto size = readCounts<2>(valueOf(dictionary, "size").content());
     if (!rect || !offset || !size) return std::nullopt;
 
     const auto [x, y, width, height] = *rect;
     const auto [left, top] = *offset;
     const auto [fullWidth, fullHeight] = *size;
     if (x + width > texture->pixelSize().width || y + height > texture->pixelSize().height) return std::nullopt;
-    return SpriteFrame{
+    SpriteFrame frame{
         .texture = texture,
         .size = {fullWidth / density, fullHeight / density},
         .bounds = {left / density, (fullHeight - top - height) / density, width / density, height / density},
         .pixels = {x, y, width, height}};
+
+    // An outline that cannot be read is dropped: the whole rectangle still draws the frame rightly.
+    auto solid = readParts(valueOf(dictionary, "solid").content(), frame.bounds, density);
+    auto seen = readParts(valueOf(dictionary, "seen").content(), frame.bounds, density);
+    if (solid && seen) {
+        frame.solid = std::move(*solid);
+        frame.seen = std::move(*seen);
+    }
+    return frame;
 }
 
 // The picture's path, beside the sheet; empty when the sheet names none.

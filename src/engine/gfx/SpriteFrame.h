@@ -15,6 +15,10 @@ struct SpriteFrame {
     Size size;    // in points, with the transparent margin that packing trimmed away
     Rect bounds;  // the part of that box which has pixels, in points from its lower left
     Rect pixels;  // where those lie in the texture, in pixels from its upper left
+    // Where the pixels show, in points like `bounds`: opaque parts, which hide what lies behind them, and the rest.
+    // Both are empty when the whole of `bounds` may show; what they leave out is clear however the frame is drawn.
+    std::vector<Rect> solid;
+    std::vector<Rect> seen;
 };
 
 class SpriteFrameCache {

@@ -14,6 +14,7 @@ public:
 
     // Draws one frame and waits until it is finished.
     void draw(Size surfacePixels, Size designSize, const std::function<void(Renderer&)>& content);
+    Renderer& renderer() { return window_.renderer(); }
     // The frame drawn last.
     Pixels read() const;
 

@@ -22,6 +22,8 @@ public:
     Failure drawStage();
     Failure draw(Size surfacePixels, Size designSize, const std::function<void(Renderer&)>& content);
     Pixels lastFrame() const { return offscreen_->read(); }
+    // Null until the first drawing.
+    Renderer* renderer() { return offscreen_ ? &offscreen_->renderer() : nullptr; }
 
 private:
     std::unique_ptr<Offscreen> offscreen_;  // outlives the runtime, whose textures it holds
