@@ -146,7 +146,9 @@ TEST(Outlines, CoverWhatShowsOnceAndCallSolidOnlyWhatIsOpaque) {
         for (int y = 0; y < shape.side; ++y) {
             for (int x = 0; x < shape.side; ++x) {
                 ASSERT_LE(covers[y * shape.side + x], 1) << x << "," << y;
-                if (pixels.alphaAt(x, y) != 0) ASSERT_EQ(covers[y * shape.side + x], 1) << x << "," << y;
+                if (pixels.alphaAt(x, y) != 0) {
+                    ASSERT_EQ(covers[y * shape.side + x], 1) << x << "," << y;
+                }
             }
         }
     }
