@@ -49,12 +49,12 @@ double nowSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-long numberFrom(const char* name, long fallback) {
+long numberFrom(const char* name, long fallback, long least) {
     const char* text = std::getenv(name);
     if (!text || !*text) return fallback;
     char* end = nullptr;
     const long number = std::strtol(text, &end, 10);
-    return *end == '\0' && number > 0 ? number : fallback;
+    return *end == '\0' && number >= least ? number : fallback;
 }
 
 double peakResidentMib() {
@@ -86,9 +86,9 @@ class FrameClock {
 public:
     FrameClock()
         : report_(std::getenv("FRAME_CLOCK_REPORT") ? std::getenv("FRAME_CLOCK_REPORT") : ""),
-          skip_(numberFrom("FRAME_CLOCK_SKIP", 100)),
+          skip_(numberFrom("FRAME_CLOCK_SKIP", 100, 0)),
           start_(std::getenv("FRAME_CLOCK_START") ? std::getenv("FRAME_CLOCK_START") : ""),
-          frames_(numberFrom("FRAME_CLOCK_FRAMES", 400)) {
+          frames_(numberFrom("FRAME_CLOCK_FRAMES", 400, 1)) {
         intervals_.reserve(static_cast<std::size_t>(frames_));
     }
 

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Measures what a frame of the 30-monster fight costs beside a peer game, SuperTux 0.6.3 in the first level of its
+# first world, and beside the bare program (build/pelmora-bare), which draws only what any 2D game must. All three run
+# in turn in one virtual display of 1136 x 640, in a window of that size, silent, on Mesa's software renderer, and the
+# rounds interleave them so that a change in the machine's load falls on all three alike. Each is timed by the same
+# frame clock (build/pelmora-frameclock.so, preloaded), over a stretch of frames after its start-up:
+#   cpu   processor time a frame, over all the threads of the process
+#   mean, p99   the time from one shown frame to the next
+#   peak  the process's peak resident memory (VmHWM)
+# The peer is a yardstick only: it is installed here for the measurement, and the project needs nothing of it.
+# Usage: scripts/peer-bench.sh [ROUNDS]   (5 unless given; after a build, on a quiet machine)
+# PEER_BENCH_SKIP and PEER_BENCH_FRAMES change the frames skipped at the start (100) and measured (400).
+set -euo pipefail
+root="$(dirname "$(readlink -f "$0")")/.."
+rounds="${1:-5}"
+skip="${PEER_BENCH_SKIP:-100}"
+frames="${PEER_BENCH_FRAMES:-400}"
+[[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/peer-bench.sh [ROUNDS]" >&2; exit 2; }
+[[ "$skip" =~ ^[0-9]+$ && "$frames" =~ ^[1-9][0-9]*$ ]] || { echo "PEER_BENCH_SKIP or _FRAMES is no count" >&2; exit 2; }
+build="$root/build"
+[[ -f "$build/build.ninja" ]] || { echo "build first: ./test.sh or scripts/build.sh default build" >&2; exit 1; }
+ninja -C "$build" pelmora-bench pelmora-bare pelmora-frameclock >/dev/null
+
+peer=/usr/games/supertux2
+peerLevel=/usr/share/games/supertux2/levels/world1/welcome_antarctica.stl
+# Standing where the level starts, the peer's hero is run down by a snowball within seconds and the level starts over.
+# Set down instead on the row of bonus blocks a few steps on, he stays in the same view while the snowballs pass under.
+peerPlace=424,420
+
+# The measurement's own packages, which are no part of the project's set-up.
+missing=()
+[[ -x "$peer" ]] || missing+=(supertux)
+command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v xdotool >/dev/null || missing+=(xdotool)
+command -v glxinfo >/dev/null || missing+=(mesa-utils)
+command -v import >/dev/null || missing+=(imagemagick)
+if ((${#missing[@]})); then
+    sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "installing for the measurement: ${missing[*]}"
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+fi
+peerVersion="$("$peer" --version 2>/dev/null | head -1)"
+[[ "$peerVersion" == *0.6.3* ]] || echo "warning: the peer is $peerVersion, not 0.6.3" >&2
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/peer-bench-XXXXXX")"
+running=""
+display=""
+cleanUp() {
+    [[ -n "$running" ]] && kill -KILL "$running" 2>/dev/null
+    [[ -n "$display" ]] && kill "$display" 2>/dev/null
+    wait 2>/dev/null
+    return 0
+}
+trap cleanUp EXIT
+
+# One display for everything, numbered by the server itself so that it takes none that is in use.
+exec 3>"$work/display-number"
+Xvfb -displayfd 3 -screen 0 1136x640x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+display=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s "$work/display-number" ]] && break; sleep 0.1; done
+[[ -s "$work/display-number" ]] || { echo "the virtual display did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+DISPLAY=":$(head -1 "$work/display-number")"
+export DISPLAY
+# The same software renderer for all three.
+export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
+unset MESA_LOADER_DRIVER_OVERRIDE LP_NUM_THREADS
+
+brightness() {
+    import -window root -colorspace gray -format '%[fx:mean]' info: 2>/dev/null || echo 0
+}
+isBright() { awk -v mean="$(brightness)" 'BEGIN { exit !(mean > 0.3) }'; }
+
+# The peer shows its level's title card until a key is pressed; the clock starts when the level is on the screen.
+bringPeerToItsLevel() {
+    local window
+    window="$(timeout 120 xdotool search --sync --name '^SuperTux' | head -1)" || return 1
+    for _ in $(seq 120); do
+        isBright && { touch "$work/start"; return 0; }
+        xdotool windowfocus "$window" key --window "$window" Return 2>/dev/null || true
+        sleep 0.5
+    done
+    return 1
+}
+
+# NAME ROUND COMMAND...: runs the command under the frame clock and leaves its line in $work/NAME-ROUND.txt.
+measure() {
+    local name="$1" round="$2"
+    shift 2
+    local report="$work/$name-$round.txt" log="$work/$name-$round.log"
+    rm -f "$work/start"
+    local start=()
+    [[ "$name" == peer ]] && start=(FRAME_CLOCK_START="$work/start")
+    cut -d' ' -f1 /proc/loadavg >"$work/$name-$round.load"
+    env FRAME_CLOCK_REPORT="$report" FRAME_CLOCK_SKIP="$skip" FRAME_CLOCK_FRAMES="$frames" "${start[@]}" \
+        LD_PRELOAD="$build/pelmora-frameclock.so" "$@" >"$log" 2>&1 &
+    running=$!
+    if [[ "$name" == peer ]] && ! bringPeerToItsLevel; then
+        echo "the peer did not reach its level; see $log" >&2
+        exit 1
+    fi
+    for _ in $(seq 3000); do
+        [[ -f "$report" ]] && break
+        kill -0 "$running" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ -f "$report" ]] || { echo "$name gave no figures; the end of $log:" >&2; tail -20 "$log" >&2; exit 1; }
+    import -window root "$work/$name-$round.png" 2>/dev/null || true
+    if [[ "$name" == peer ]] && ! isBright; then
+        echo "the peer left its level during the stretch; see $work/$name-$round.png" >&2
+        exit 1
+    fi
+    kill -TERM "$running" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "$running" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$running" 2>/dev/null || true
+    wait "$running" 2>/dev/null || true
+    running=""
+}
+
+uptime
+echo "display $DISPLAY: $(glxinfo -B 2>/dev/null | grep -m1 'OpenGL renderer string' | cut -d: -f2-)"
+echo "$rounds rounds; each program skips $skip frames, then $frames are measured"
+# Every program runs long enough for the clock's stretch, and is ended when it is over.
+enough=$((skip + frames + 100000))
+for round in $(seq "$rounds"); do
+    measure peer "$round" "$peer" --window --geometry 1136x640 --renderer opengl --disable-sound --disable-music \
+        --spawn-pos "$peerPlace" --userdir "$work/peer-home" "$peerLevel"
+    measure bare "$round" "$build/pelmora-bare" "$enough"
+    measure fight "$round" "$build/pelmora-bench" --window-fight "$enough"
+    echo "round $round done, load $(cut -d' ' -f1 /proc/loadavg)"
+done
+
+echo
+for name in peer bare fight; do
+    echo "$name drawn by: $(sed -n 's/.* renderer //p' "$work/$name-1.txt")"
+done
+# The version of the interface differs from program to program; the device that draws must not.
+devices="$(sed -n 's/.* renderer \([^;]*\).*/\1/p' "$work"/*-[0-9]*.txt | sort -u)"
+if [[ "$(wc -l <<<"$devices")" != 1 ]]; then
+    echo "warning: the programs were not all drawn by one renderer:" >&2
+    echo "$devices" >&2
+fi
+echo
+for round in $(seq "$rounds"); do
+    for name in peer bare fight; do
+        echo "$round $name $(cat "$work/$name-$round.load") $(cat "$work/$name-$round.txt")"
+    done
+done | awk -v rounds="$rounds" '
+    function median(name, column,    count, i, j, swap, values) {
+        count = 0
+        for (i = 1; i <= rounds; ++i) values[++count] = figure[name, i, column]
+        for (i = 1; i <= count; ++i)
+            for (j = i + 1; j <= count; ++j)
+                if (values[j] < values[i]) { swap = values[i]; values[i] = values[j]; values[j] = swap }
+        return count % 2 ? values[(count + 1) / 2] : (values[count / 2] + values[count / 2 + 1]) / 2
+    }
+    {
+        # round name load frames N cpu_ms C mean_ms M p99_ms P hwm_mib H renderer ...
+        figure[$2, $1, "cpu"] = $7; figure[$2, $1, "mean"] = $9; figure[$2, $1, "p99"] = $11
+        figure[$2, $1, "peak"] = $13; figure[$2, $1, "load"] = $3
+    }
+    END {
+        split("peer bare fight", names, " ")
+        printf "%-7s %-6s %10s %9s %8s %9s %6s\n", "round", "", "cpu ms", "mean ms", "p99 ms", "peak MiB", "load"
+        for (round = 1; round <= rounds; ++round)
+            for (n = 1; n <= 3; ++n)
+                printf "%-7s %-6s %10.1f %9.1f %8.1f %9.0f %6.1f\n", round, names[n], figure[names[n], round, "cpu"],
+                    figure[names[n], round, "mean"], figure[names[n], round, "p99"], figure[names[n], round, "peak"],
+                    figure[names[n], round, "load"]
+        for (n = 1; n <= 3; ++n)
+            printf "%-7s %-6s %10.1f %9.1f %8.1f %9.0f %6.1f\n", "median", names[n], median(names[n], "cpu"),
+                median(names[n], "mean"), median(names[n], "p99"), median(names[n], "peak"), median(names[n], "load")
+        printf "\nthe fight costs %.2f times the peer a frame, and %.2f times the bare program\n",
+            median("fight", "cpu") / median("peer", "cpu"), median("fight", "cpu") / median("bare", "cpu")
+    }'
+echo
+uptime
+echo "pictures of each program at the end of its stretch, and their logs, are in $work"
