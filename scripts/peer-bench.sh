@@ -1,25 +1,57 @@
 #!/usr/bin/env bash
 # Measures what a frame of the 30-monster fight costs beside a peer game, SuperTux 0.6.3 in the first level of its
-# first world, and beside the bare program (build/pelmora-bare), which draws only what any 2D game must. All three run
-# in turn in one virtual display of 1136 x 640, in a window of that size, silent, on Mesa's software renderer, and the
-# rounds interleave them so that a change in the machine's load falls on all three alike. Each is timed by the same
-# frame clock (build/pelmora-frameclock.so, preloaded), over a stretch of frames after its start-up:
+# first world, and beside the bare program (pelmora-bare), which draws only what any 2D game must. All of them run in
+# turn in one virtual display of 1136 x 640, in a window of that size, silent, on Mesa's software renderer, and the
+# rounds interleave them so that a change in the machine's load falls on all alike. Each is timed by the same frame
+# clock (pelmora-frameclock.so, preloaded), over a stretch of frames after its start-up:
 #   cpu   processor time a frame, over all the threads of the process
-#   mean, p99   the time from one shown frame to the next
+#   median, p95   the time from one shown frame to the next
 #   peak  the process's peak resident memory (VmHWM)
 # The peer is a yardstick only: it is installed here for the measurement, and the project needs nothing of it.
-# Usage: scripts/peer-bench.sh [ROUNDS]   (5 unless given; after a build, on a quiet machine)
+# Usage: scripts/peer-bench.sh [ROUNDS [BUILD...]]   (after a build, on a quiet machine)
+#   ROUNDS  5 unless given
+#   BUILD   build folders whose fights are measured, each in every round (this checkout's build unless given); to
+#           weigh one change against another, give the folders of two checkouts. The bare program and the frame
+#           clock come from the first.
 # PEER_BENCH_SKIP and PEER_BENCH_FRAMES change the frames skipped at the start (100) and measured (400).
 set -euo pipefail
 root="$(dirname "$(readlink -f "$0")")/.."
 rounds="${1:-5}"
 skip="${PEER_BENCH_SKIP:-100}"
 frames="${PEER_BENCH_FRAMES:-400}"
-[[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/peer-bench.sh [ROUNDS]" >&2; exit 2; }
-[[ "$skip" =~ ^[0-9]+$ && "$frames" =~ ^[1-9][0-9]*$ ]] || { echo "PEER_BENCH_SKIP or _FRAMES is no count" >&2; exit 2; }
-build="$root/build"
-[[ -f "$build/build.ninja" ]] || { echo "build first: ./test.sh or scripts/build.sh default build" >&2; exit 1; }
+usage="usage: scripts/peer-bench.sh [ROUNDS [BUILD...]]"
+[[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "$usage" >&2; exit 2; }
+if ! [[ "$skip" =~ ^[0-9]+$ && "$frames" =~ ^[1-9][0-9]*$ ]]; then
+    echo "PEER_BENCH_SKIP or _FRAMES is no count" >&2
+    exit 2
+fi
+(($#)) && shift
+(($#)) || set -- "$root/build"
+builds=()
+for folder in "$@"; do
+    if [[ ! -f "$folder/build.ninja" ]]; then
+        echo "$folder is no build folder: ./test.sh or scripts/build.sh builds one" >&2
+        exit 1
+    fi
+    # Timed as it is shipped: sanitizers would slow the fight, and the frame clock could not be loaded into the peer.
+    if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$folder/CMakeCache.txt" ||
+        grep -q '^PELMORA_SANITIZE:STRING=.' "$folder/CMakeCache.txt"; then
+        echo "$folder is no release build: a checkout's ./test.sh, or scripts/build.sh default build, makes one" >&2
+        exit 1
+    fi
+    builds+=("$(readlink -f "$folder")")
+done
+build="${builds[0]}"
 ninja -C "$build" pelmora-bench pelmora-bare pelmora-frameclock >/dev/null
+for folder in "${builds[@]:1}"; do ninja -C "$folder" pelmora-bench >/dev/null; done
+# One fight for each build: "fight" alone, or "fight1", "fight2"... in the order given.
+fights=()
+if ((${#builds[@]} == 1)); then
+    fights=(fight)
+else
+    for i in "${!builds[@]}"; do fights+=("fight$((i + 1))"); done
+fi
+names=(peer bare "${fights[@]}")
 
 peer=/usr/games/supertux2
 peerLevel=/usr/share/games/supertux2/levels/world1/welcome_antarctica.stl
@@ -35,10 +67,13 @@ command -v xdotool >/dev/null || missing+=(xdotool)
 command -v glxinfo >/dev/null || missing+=(mesa-utils)
 command -v import >/dev/null || missing+=(imagemagick)
 if ((${#missing[@]})); then
-    sudo=()
-    ((EUID == 0)) || sudo=(sudo)
-    echo "installing for the measurement: ${missing[*]}"
-    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+    command -v apt-get >/dev/null || { echo "install these first: ${missing[*]}" >&2; exit 1; }
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    echo "installing for the measurement${as_root[*]:+ through sudo}: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq || true
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+        >/dev/null
 fi
 peerVersion="$("$peer" --version 2>/dev/null | head -1)"
 [[ "$peerVersion" == *0.6.3* ]] || echo "warning: the peer is $peerVersion, not 0.6.3" >&2
@@ -121,18 +156,41 @@ measure() {
 uptime
 echo "display $DISPLAY: $(glxinfo -B 2>/dev/null | grep -m1 'OpenGL renderer string' | cut -d: -f2-)"
 echo "$rounds rounds; each program skips $skip frames, then $frames are measured"
+for i in "${!builds[@]}"; do
+    commit="$(git -C "${builds[i]}" log -1 --format='%h %s' 2>/dev/null || echo 'no commit known')"
+    [[ -n "$(git -C "${builds[i]}" status --porcelain --untracked-files=no 2>/dev/null)" ]] && commit+=", changed"
+    echo "${fights[i]}: ${builds[i]}, at $commit"
+done
 # Every program runs long enough for the clock's stretch, and is ended when it is over.
 enough=$((skip + frames + 100000))
+run() {
+    local name="$1" round="$2"
+    case "$name" in
+        peer)
+            measure peer "$round" "$peer" --window --geometry 1136x640 --renderer opengl --disable-sound \
+                --disable-music --spawn-pos "$peerPlace" --userdir "$work/peer-home" "$peerLevel"
+            ;;
+        bare) measure bare "$round" "$build/pelmora-bare" "$enough" ;;
+        *)
+            local i
+            for i in "${!fights[@]}"; do
+                if [[ "${fights[i]}" == "$name" ]]; then
+                    measure "$name" "$round" "${builds[i]}/pelmora-bench" --window-fight "$enough"
+                fi
+            done
+            ;;
+    esac
+}
+# Each round starts one program further on, so that none always runs first, or always right after another.
 for round in $(seq "$rounds"); do
-    measure peer "$round" "$peer" --window --geometry 1136x640 --renderer opengl --disable-sound --disable-music \
-        --spawn-pos "$peerPlace" --userdir "$work/peer-home" "$peerLevel"
-    measure bare "$round" "$build/pelmora-bare" "$enough"
-    measure fight "$round" "$build/pelmora-bench" --window-fight "$enough"
-    echo "round $round done, load $(cut -d' ' -f1 /proc/loadavg)"
+    order=()
+    for i in "${!names[@]}"; do order+=("${names[(i + round - 1) % ${#names[@]}]}"); done
+    for name in "${order[@]}"; do run "$name" "$round"; done
+    echo "round $round done (${order[*]}), load $(cut -d' ' -f1 /proc/loadavg)"
 done
 
 echo
-for name in peer bare fight; do
+for name in "${names[@]}"; do
     echo "$name drawn by: $(sed -n 's/.* renderer //p' "$work/$name-1.txt")"
 done
 # The version of the interface differs from program to program; the device that draws must not.
@@ -143,10 +201,10 @@ if [[ "$(wc -l <<<"$devices")" != 1 ]]; then
 fi
 echo
 for round in $(seq "$rounds"); do
-    for name in peer bare fight; do
+    for name in "${names[@]}"; do
         echo "$round $name $(cat "$work/$name-$round.load") $(cat "$work/$name-$round.txt")"
     done
-done | awk -v rounds="$rounds" '
+done | awk -v rounds="$rounds" -v list="${names[*]}" '
     function median(name, column,    count, i, j, swap, values) {
         count = 0
         for (i = 1; i <= rounds; ++i) values[++count] = figure[name, i, column]
@@ -155,24 +213,35 @@ done | awk -v rounds="$rounds" '
                 if (values[j] < values[i]) { swap = values[i]; values[i] = values[j]; values[j] = swap }
         return count % 2 ? values[(count + 1) / 2] : (values[count / 2] + values[count / 2 + 1]) / 2
     }
+    function line(round, name, cpu, ratio, middle, p95, peak, load) {
+        printf "%-7s %-7s %8.1f %8s %10.1f %8.1f %9.0f %6.1f\n", round, name, cpu, ratio, middle, p95, peak, load
+    }
     {
-        # round name load frames N cpu_ms C mean_ms M p99_ms P hwm_mib H renderer ...
-        figure[$2, $1, "cpu"] = $7; figure[$2, $1, "mean"] = $9; figure[$2, $1, "p99"] = $11
+        # round name load frames N cpu_ms C median_ms M p95_ms P hwm_mib H renderer ...
+        figure[$2, $1, "cpu"] = $7; figure[$2, $1, "median"] = $9; figure[$2, $1, "p95"] = $11
         figure[$2, $1, "peak"] = $13; figure[$2, $1, "load"] = $3
     }
     END {
-        split("peer bare fight", names, " ")
-        printf "%-7s %-6s %10s %9s %8s %9s %6s\n", "round", "", "cpu ms", "mean ms", "p99 ms", "peak MiB", "load"
+        count = split(list, names, " ")
+        # A program weighed against the peer in the same round, when the load on the machine was much the same.
         for (round = 1; round <= rounds; ++round)
-            for (n = 1; n <= 3; ++n)
-                printf "%-7s %-6s %10.1f %9.1f %8.1f %9.0f %6.1f\n", round, names[n], figure[names[n], round, "cpu"],
-                    figure[names[n], round, "mean"], figure[names[n], round, "p99"], figure[names[n], round, "peak"],
-                    figure[names[n], round, "load"]
-        for (n = 1; n <= 3; ++n)
-            printf "%-7s %-6s %10.1f %9.1f %8.1f %9.0f %6.1f\n", "median", names[n], median(names[n], "cpu"),
-                median(names[n], "mean"), median(names[n], "p99"), median(names[n], "peak"), median(names[n], "load")
-        printf "\nthe fight costs %.2f times the peer a frame, and %.2f times the bare program\n",
-            median("fight", "cpu") / median("peer", "cpu"), median("fight", "cpu") / median("bare", "cpu")
+            for (n = 1; n <= count; ++n)
+                figure[names[n], round, "ratio"] = figure[names[n], round, "cpu"] / figure["peer", round, "cpu"]
+        printf "%-7s %-7s %8s %8s %10s %8s %9s %6s\n", "round", "", "cpu ms", "/ peer", "median ms", "p95 ms",
+            "peak MiB", "load"
+        for (round = 1; round <= rounds; ++round)
+            for (n = 1; n <= count; ++n)
+                line(round, names[n], figure[names[n], round, "cpu"], sprintf("%.2f", figure[names[n], round, "ratio"]),
+                    figure[names[n], round, "median"], figure[names[n], round, "p95"], figure[names[n], round, "peak"],
+                    figure[names[n], round, "load"])
+        for (n = 1; n <= count; ++n)
+            line("median", names[n], median(names[n], "cpu"), sprintf("%.2f", median(names[n], "ratio")),
+                median(names[n], "median"), median(names[n], "p95"), median(names[n], "peak"), median(names[n], "load"))
+        printf "\n"
+        # The aim is a third of the peer or less.
+        for (n = 3; n <= count; ++n)
+            printf "%s: a frame takes %.2f times the peer'"'"'s processor time, %.2f times the bare program'"'"'s\n",
+                names[n], median(names[n], "ratio"), median(names[n], "cpu") / median("bare", "cpu")
     }'
 echo
 uptime

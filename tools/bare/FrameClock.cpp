@@ -2,7 +2,7 @@
 // instrument, whoever wrote it. It counts the frames that the program shows, one for each buffer swap of its SDL
 // window, and over a stretch of them after the start-up it measures:
 //   cpu_ms   the processor time of the whole process, every thread and the system's share, over the frames shown;
-//   mean_ms  the mean time from one shown frame to the next, and p99_ms its 99th percentile;
+//   median_ms  the median time from one shown frame to the next, and p95_ms its 95th percentile;
 //   hwm_mib  the peak resident memory of the process so far;
 //   renderer what the program's graphics context says it is drawn by.
 // At the end of the stretch it writes one line to the report file and leaves the program running.
@@ -13,7 +13,7 @@
 // FRAME_CLOCK_START   a file: no frame counts until it exists, for a program that must first be brought to what is
 //                     to be measured, past a title card for instance
 //
-// It is built by the script that uses it, on its own and without sanitizers, since it is loaded into programs that
+// The script that uses it takes it from a release build, with no sanitizers, since it is loaded into programs that
 // were not built here.
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -109,18 +109,19 @@ public:
 
 private:
     void write(double processor) {
-        double sum = 0;
-        for (const double interval : intervals_) sum += interval;
         std::vector<double> sorted = intervals_;
         std::sort(sorted.begin(), sorted.end());
-        const double count = static_cast<double>(sorted.size());
-        const double p99 = sorted[sorted.size() * 99 / 100];
+        const std::size_t count = sorted.size();
+        const double median = count % 2 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
+        // The nearest rank: the least interval that at least 95 in 100 do not exceed.
+        const double p95 = sorted[(count * 95 + 99) / 100 - 1];
         // Written whole under another name first, so that a reader never sees half a line.
         const std::string partial = report_ + ".partial";
         std::FILE* file = std::fopen(partial.c_str(), "w");
         if (!file) return;
-        std::fprintf(file, "frames %zu cpu_ms %.2f mean_ms %.2f p99_ms %.2f hwm_mib %.1f renderer %s\n", sorted.size(),
-                     processor * 1000 / count, sum * 1000 / count, p99 * 1000, peakResidentMib(), renderer_.c_str());
+        std::fprintf(file, "frames %zu cpu_ms %.2f median_ms %.2f p95_ms %.2f hwm_mib %.1f renderer %s\n", count,
+                     processor * 1000 / static_cast<double>(count), median * 1000, p95 * 1000, peakResidentMib(),
+                     renderer_.c_str());
         std::fclose(file);
         std::rename(partial.c_str(), report_.c_str());
     }
