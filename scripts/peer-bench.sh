@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Measures what a frame of the 30-monster fight costs beside a peer game, SuperTux 0.6.3 in the first level of its
-# first world, and beside the bare program (pelmora-bare), which draws only what any 2D game must. All of them run in
+# Measures what a frame of the 30-monster fight costs beside a peer game (the package installed below) in the first
+# level of its first world, and beside the bare program (pelmora-bare), which draws only what any 2D game must. All of them run in
 # turn in one virtual display of 1136 x 640, in a window of that size, silent, on Mesa's software renderer, and the
 # rounds interleave them so that a change in the machine's load falls on all alike. Each is timed by the same frame
 # clock (pelmora-frameclock.so, preloaded), over a stretch of frames after its start-up:
@@ -55,8 +55,8 @@ names=(peer bare "${fights[@]}")
 
 peer=/usr/games/supertux2
 peerLevel=/usr/share/games/supertux2/levels/world1/welcome_antarctica.stl
-# Standing where the level starts, the peer's hero is run down by a snowball within seconds and the level starts over.
-# Set down instead on the row of bonus blocks a few steps on, he stays in the same view while the snowballs pass under.
+# Standing where the level starts, the peer's hero is run down within seconds and the level starts over. Set down
+# instead on the row of blocks a few steps on, he stays in the same view while the walking enemies pass under him.
 peerPlace=424,420
 
 # The measurement's own packages, which are no part of the project's set-up.
@@ -110,7 +110,7 @@ isBright() { awk -v mean="$(brightness)" 'BEGIN { exit !(mean > 0.3) }'; }
 # The peer shows its level's title card until a key is pressed; the clock starts when the level is on the screen.
 bringPeerToItsLevel() {
     local window
-    window="$(timeout 120 xdotool search --sync --name '^SuperTux' | head -1)" || return 1
+    window="$(timeout 120 xdotool search --sync --pid "$running" | head -1)" || return 1
     for _ in $(seq 120); do
         isBright && { touch "$work/start"; return 0; }
         xdotool windowfocus "$window" key --window "$window" Return 2>/dev/null || true
