@@ -181,10 +181,16 @@ run() {
             ;;
     esac
 }
-# Each round starts one program further on, so that none always runs first, or always right after another.
+# Each round starts one program further on, so that none always runs first, and every other round runs backwards, so
+# that none always runs right after another: a load that rises or falls through a round favours none of them.
 for round in $(seq "$rounds"); do
     order=()
     for i in "${!names[@]}"; do order+=("${names[(i + round - 1) % ${#names[@]}]}"); done
+    if ((round % 2 == 0)); then
+        backwards=()
+        for ((i = ${#order[@]} - 1; i >= 0; --i)); do backwards+=("${order[i]}"); done
+        order=("${backwards[@]}")
+    fi
     for name in "${order[@]}"; do run "$name" "$round"; done
     echo "round $round done (${order[*]}), load $(cut -d' ' -f1 /proc/loadavg)"
 done
