@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Measures what a frame of the 30-monster fight costs beside a peer game (the package installed below) in the first
-# level of its first world, and beside the bare program (pelmora-bare), which draws only what any 2D game must. All of them run in
-# turn in one virtual display of 1136 x 640, in a window of that size, silent, on Mesa's software renderer, and the
-# rounds interleave them so that a change in the machine's load falls on all alike. Each is timed by the same frame
-# clock (pelmora-frameclock.so, preloaded), over a stretch of frames after its start-up:
+# level of its first world, and beside the bare program (pelmora-bare), which draws only what any 2D game must. All of
+# them run in turn in one virtual display of 1136 x 640, in a window of that size, silent, on Mesa's software
+# renderer, and the rounds interleave them so that a change in the machine's load falls on all alike. Each is timed by
+# the same frame clock (pelmora-frameclock.so, preloaded), over a stretch of frames after its start-up:
 #   cpu   processor time a frame, over all the threads of the process
 #   median, p95   the time from one shown frame to the next
 #   peak  the process's peak resident memory (VmHWM)
@@ -231,8 +231,12 @@ done | awk -v rounds="$rounds" -v list="${names[*]}" '
         count = split(list, names, " ")
         # A program weighed against the peer in the same round, when the load on the machine was much the same.
         for (round = 1; round <= rounds; ++round)
-            for (n = 1; n <= count; ++n)
+            for (n = 1; n <= count; ++n) {
                 figure[names[n], round, "ratio"] = figure[names[n], round, "cpu"] / figure["peer", round, "cpu"]
+                # And a later fight against the first, which it is there to be weighed against.
+                if (n > 3)
+                    figure[names[n], round, "first"] = figure[names[n], round, "cpu"] / figure[names[3], round, "cpu"]
+            }
         printf "%-7s %-7s %8s %8s %10s %8s %9s %6s\n", "round", "", "cpu ms", "/ peer", "median ms", "p95 ms",
             "peak MiB", "load"
         for (round = 1; round <= rounds; ++round)
@@ -245,9 +249,17 @@ done | awk -v rounds="$rounds" -v list="${names[*]}" '
                 median(names[n], "median"), median(names[n], "p95"), median(names[n], "peak"), median(names[n], "load"))
         printf "\n"
         # The aim is a third of the peer or less.
-        for (n = 3; n <= count; ++n)
-            printf "%s: a frame takes %.2f times the peer'"'"'s processor time, %.2f times the bare program'"'"'s\n",
+        for (n = 3; n <= count; ++n) {
+            printf "%s: a frame takes %.2f times the peer'"'"'s processor time, %.2f times the bare program'"'"'s",
                 names[n], median(names[n], "ratio"), median(names[n], "cpu") / median("bare", "cpu")
+            if (n > 3) {
+                lower = 0
+                for (round = 1; round <= rounds; ++round) lower += figure[names[n], round, "first"] < 1
+                printf ", %.2f times %s'"'"'s (less in %d of %d rounds)", median(names[n], "first"), names[3], lower,
+                    rounds
+            }
+            printf "\n"
+        }
     }'
 echo
 uptime
