@@ -78,7 +78,7 @@ fi
 peerVersion="$("$peer" --version 2>/dev/null | head -1)"
 [[ "$peerVersion" == *0.6.3* ]] || echo "warning: the peer is $peerVersion, not 0.6.3" >&2
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/peer-bench-XXXXXX")"
+work="$(mktemp -d -t peer-bench-XXXXXX)"
 running=""
 display=""
 cleanUp() {
