@@ -14,15 +14,18 @@
 #           weigh one change against another, give the folders of two checkouts. The bare program and the frame
 #           clock come from the first.
 # PEER_BENCH_SKIP and PEER_BENCH_FRAMES change the frames skipped at the start (100) and measured (400).
+# PEER_BENCH_THREADS gives the renderer that many threads in every program, as on a machine of that many cores; unless
+# given, it takes one a core, and its threads' upkeep weighs more on a frame the more there are.
 set -euo pipefail
 root="$(dirname "$(readlink -f "$0")")/.."
 rounds="${1:-5}"
 skip="${PEER_BENCH_SKIP:-100}"
 frames="${PEER_BENCH_FRAMES:-400}"
+threads="${PEER_BENCH_THREADS:-}"
 usage="usage: scripts/peer-bench.sh [ROUNDS [BUILD...]]"
 [[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "$usage" >&2; exit 2; }
-if ! [[ "$skip" =~ ^[0-9]+$ && "$frames" =~ ^[1-9][0-9]*$ ]]; then
-    echo "PEER_BENCH_SKIP or _FRAMES is no count" >&2
+if ! [[ "$skip" =~ ^[0-9]+$ && "$frames" =~ ^[1-9][0-9]*$ && "$threads" =~ ^([1-9][0-9]*)?$ ]]; then
+    echo "PEER_BENCH_SKIP, _FRAMES or _THREADS is no count" >&2
     exit 2
 fi
 (($#)) && shift
@@ -101,6 +104,7 @@ export DISPLAY
 # The same software renderer for all three.
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
 unset MESA_LOADER_DRIVER_OVERRIDE LP_NUM_THREADS
+[[ -n "$threads" ]] && export LP_NUM_THREADS="$threads"
 
 brightness() {
     import -window root -colorspace gray -format '%[fx:mean]' info: 2>/dev/null || echo 0
@@ -155,7 +159,9 @@ measure() {
 
 uptime
 echo "display $DISPLAY: $(glxinfo -B 2>/dev/null | grep -m1 'OpenGL renderer string' | cut -d: -f2-)"
-echo "$rounds rounds; each program skips $skip frames, then $frames are measured"
+drawing="a thread a core, of $(nproc)"
+[[ -n "$threads" ]] && drawing="$threads threads"
+echo "$rounds rounds; each program skips $skip frames, then $frames are measured; the renderer draws with $drawing"
 for i in "${!builds[@]}"; do
     commit="$(git -C "${builds[i]}" log -1 --format='%h %s' 2>/dev/null || echo 'no commit known')"
     [[ -n "$(git -C "${builds[i]}" status --porcelain --untracked-files=no 2>/dev/null)" ]] && commit+=", changed"
