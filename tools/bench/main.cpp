@@ -1,16 +1,23 @@
 // pelmora-bench: runs the real game with no display and prints one "name value" to a line. See docs/performance.md.
+// With --window-fight N it shows instead the 30-monster fight in a window, as the game would, for N frames.
+#include <SDL.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <numeric>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "battle/fighters/RoleSprite.h"
 #include "battle/scenes/BattleSceneBase.h"
@@ -23,6 +30,7 @@
 #include "drive/Nodes.h"
 #include "engine/gfx/Batch.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Stage.h"
 #include "shell/PanelId.h"
 #include "shell/PanelManager.h"
@@ -161,8 +169,10 @@ void keepFightGoing(Driver& driver, BattleSceneBase& battle, std::size_t monster
     }
 }
 
-// The time of each frame of a fight in which the hero never stops attacking; when drawn, also what the frames cost.
-Millis timeFight(Driver& driver, int monsters, int frames, bool drawn, std::optional<FrameCost>* cost = nullptr) {
+// The time of each frame of a fight in which the hero never stops attacking, and with `cost`, what the frames cost. A
+// frame is taken by `takeFrame`, and the fight ends early when it returns false.
+Millis timeFight(Driver& driver, int monsters, int frames, const std::function<bool()>& takeFrame,
+                 std::optional<FrameCost>* cost = nullptr) {
     constexpr int kFramesToATap = 4;
     run(driver, {"home", "battle 1 1 1"});
     BattleSceneBase& battle = *BattleSceneBase::current();
@@ -172,13 +182,24 @@ Millis timeFight(Driver& driver, int monsters, int frames, bool drawn, std::opti
         setKey(driver, "J", frame % kFramesToATap == 0);
         if (frame == 0 && cost) cost->emplace(driver);
         const auto start = Clock::now();
-        drawn ? drawFrame(driver) : driver.step();
+        const bool goOn = takeFrame();
         if (frame >= 0) times.push_back(millisSince(start));
         if (frame >= 0 && cost) (*cost)->countFrame();
         if (!battle.isMoving()) throw Error("the fight stopped at frame {}", frame);
+        if (!goOn) break;
     }
     if (battle.killNum == 0) throw Error("nothing was killed, so there was no loot");
     return times;
+}
+
+Millis timeFight(Driver& driver, int monsters, int frames, bool drawn, std::optional<FrameCost>* cost = nullptr) {
+    return timeFight(
+        driver, monsters, frames,
+        [&] {
+            drawn ? drawFrame(driver) : driver.step();
+            return true;
+        },
+        cost);
 }
 
 void measureFights(Driver& driver) {
@@ -284,14 +305,73 @@ void measure(const std::string& saveFolder) {
     report("rss_growth_mib", growth);
 }
 
+std::atomic<bool> endAsked = false;
+
+// The 30-monster fight in a window, on the display that DISPLAY names, drawn through the same window, context and
+// renderer as the game's own. Like the game, it takes a step of 0.025 s and draws it, and waits for the next step's
+// time; a machine that falls behind shows every step all the same. It runs until `frames` have been shown, or until a
+// signal or the window's closing ends it, and it prints how many it showed.
+void showFight(const std::string& saveFolder, int frames) {
+    constexpr auto kStep = std::chrono::milliseconds(25);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { endAsked = true; });
+
+    // It outlives the game, whose textures its context holds.
+    engine::Window window;
+    check(window.open("Pelmora", {1136, 640}, engine::Window::Mode::Resizable));
+    window.show();
+    DriverOptions options;
+    options.assetFolder = ASSET_FOLDER;
+    options.saveFolder = saveFolder;
+    options.windowPixels = window.pixelSize();
+    Driver driver(options);
+    waitForNode(driver, "gameBtn");
+    run(driver, {"home", "outfit 1 20 2 10"});
+
+    int shown = 0;
+    auto nextStep = Clock::now();
+    timeFight(driver, kCrowd, frames, [&] {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) endAsked = true;
+        }
+        driver.step();
+        engine::Renderer& renderer = window.renderer();
+        renderer.beginFrame(window.pixelSize(), engine::windowSize());
+        engine::stage().draw(renderer);
+        renderer.endFrame();
+        window.present();
+        engine::frameShown();
+        ++shown;
+        nextStep = std::max(nextStep + kStep, Clock::now());
+        std::this_thread::sleep_until(nextStep);
+        return !endAsked && shown < frames;
+    });
+    driver.checkLog();
+    fmt::print("frames {}\n", shown);
+}
+
+// Empty when the arguments ask for the usual measurements.
+std::optional<int> windowFightFrames(int argc, char** argv) {
+    const std::string_view usage = "usage: pelmora-bench [--window-fight FRAMES]";
+    if (argc == 1) return std::nullopt;
+    int frames = 0;
+    const std::string_view count = argc == 3 ? argv[2] : "";
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), frames);
+    if (argc != 3 || std::string_view(argv[1]) != "--window-fight" || error != std::errc() ||
+        end != count.data() + count.size() || frames <= 0) {
+        throw Error("{}", usage);
+    }
+    return frames;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     std::string saveFolder = std::filesystem::temp_directory_path() / "pelmora-bench-XXXXXX";
     int status = EXIT_SUCCESS;
     try {
+        const std::optional<int> fightFrames = windowFightFrames(argc, argv);
         if (!mkdtemp(saveFolder.data())) throw Error("cannot make {}", saveFolder);
-        measure(saveFolder);
+        fightFrames ? showFight(saveFolder, *fightFrames) : measure(saveFolder);
     } catch (const Error& error) {
         fmt::print(stderr, "pelmora-bench: {}\n", error.what());
         status = EXIT_FAILURE;
