@@ -250,6 +250,66 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
     }
 }
 
+// A frame starts on black wherever it does not draw opaquely, even after a frame that drew everywhere; where opaque
+// quads cover the whole surface the clear may be left out, which shows the same.
+TEST_F(RendererTest, AFrameStartsOnBlackWhereNothingOpaqueCoversIt) {
+    constexpr Size kDesign{64, 32};
+    struct Case {
+        std::function<void(Renderer&)> content;
+        Size surface;
+        std::string row;  // the colours across the middle, a letter to 8 pixels
+    };
+    const std::pair<char, Color> letters[] = {{'b', kBlue}, {'h', {0, 0, 128}}, {'r', kRed}, {'.', kBlack}};
+    const Case cases[] = {
+        {[](Renderer& r) {
+             r.fill({0, 0, 64, 32}, {.color = kBlue});
+         },
+         kDesign, "bbbbbbbb"},
+        {[](Renderer& r) {
+             r.fill({0, 0, 32, 32}, {.color = kRed});
+             r.fill({32, 0, 32, 32}, {.color = kBlue});
+         },
+         kDesign, "rrrrbbbb"},
+        {[](Renderer& r) {
+             r.fill({0, 0, 48, 32}, {.color = kBlue});
+         },
+         kDesign, "bbbbbb.."},
+        {[](Renderer& r) {
+             r.fill({0, 0, 64, 32}, {.color = {0, 0, 255, 128}});
+         },
+         kDesign, "hhhhhhhh"},
+        {[](Renderer& r) {
+             r.clipToShape(
+                 [&] {
+                     r.fill({0, 0, 32, 32}, {});
+                 },
+                 0.5f, false,
+                 [&] {
+                     r.fill({0, 0, 64, 32}, {.color = kBlue});
+                 });
+         },
+         kDesign, "bbbb...."},
+        {[](Renderer& r) {
+             r.fill({0, 0, 64, 32}, {.color = kBlue});
+         },
+         {96, 32},
+         "..bbbbbbbb.."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        draw(each.surface, [&](Renderer& r) { r.fill(Rect::of({}, each.surface), {.color = kWhite}); });
+        const Pixels pixels = draw(each.surface, each.content, kDesign);
+        std::string row;
+        for (int x = 4; x < pixels.width; x += 8) {
+            const Color color = pixels.at(x, 16);
+            const auto found = std::ranges::find_if(
+                letters, [&](const auto& letter) { return testing::Value(color, IsAbout(letter.second)); });
+            row += found == std::end(letters) ? '?' : found->first;
+        }
+        EXPECT_EQ(row, each.row);
+    }
+}
+
 TEST_F(RendererTest, BoxClipsNestAndEnd) {
     const auto content = [](Renderer& renderer) {
         const auto flood = [&](float y, Color color) { renderer.fill({0, y, 5, 1}, {.color = color}); };

@@ -206,6 +206,7 @@ struct Renderer::State {
             }
             if (covers(each, *box)) covered.push_back(box->intersection(boxOf(design)));
         }
+        clearUnlessCovered(covered);
         for (std::size_t i = 0; i < waiting.size(); ++i) {
             const Waiting& each = waiting[i];
             if (pieces[i].empty()) continue;
@@ -213,6 +214,25 @@ struct Renderer::State {
             for (const Quad& piece : pieces[i]) batch.add(each.texture, piece, each.paint);
         }
         waiting.clear();
+    }
+
+    // Clears the surface before the first quads of a frame are drawn, unless opaque quads among them cover all of
+    // it: then every pixel is drawn over anyway, and the software renderer spends a millisecond on a clear.
+    void clearUnlessCovered(const std::vector<Box>& covered) {
+        if (!clearing) return;
+        clearing = false;
+        // Bands beside the design area are drawn by nothing.
+        const bool needed = viewport != Rect::of({}, surface);
+        std::vector<Box> open{boxOf(design)}, cut;
+        for (std::size_t i = 0; i < covered.size() && !needed && !open.empty(); ++i) {
+            cut.clear();
+            for (const Box& part : open) cutAway(part, covered[i], cut);
+            std::swap(open, cut);
+        }
+        if (!needed && open.empty()) return;
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (scissored != design) glEnable(GL_SCISSOR_TEST);
     }
 
     // Confines the graphics context to a box in window points.
@@ -247,6 +267,8 @@ struct Renderer::State {
     std::vector<Waiting> waiting;
     std::vector<std::vector<Quad>> pieces;  // what is drawn of each, kept from frame to frame to save allocating
     Rect viewport;
+    Size surface;
+    bool clearing = false;  // the surface waits to be cleared before anything is drawn on it
     Rect design;
     Rect visible;    // what drawing can reach now
     Rect scissored;  // what the graphics context is confined to
@@ -277,7 +299,8 @@ void Renderer::beginFrame(Size surfacePixels, Size designSize) {
 
     const glm::ivec4 viewport(state.viewport.origin(), state.viewport.size().toVec());
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glClear(GL_COLOR_BUFFER_BIT);
+    state.surface = surfacePixels;
+    state.clearing = true;
 }
 
 void Renderer::endFrame() {
