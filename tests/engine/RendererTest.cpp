@@ -62,6 +62,34 @@ protected:
         renderer.draw(frame, Rect::of({}, frame.size), target, paint);
     }
 
+    // Draws the content with every quad drawn whole and then drawing only what shows, expects the two pictures alike,
+    // and gives the pixels handed to the pixel code each way.
+    struct PixelsDrawn {
+        double whole = 0;
+        double onlyWhatShows = 0;
+    };
+    PixelsDrawn drawBothWays(Size size, const std::function<void(Renderer&)>& content) {
+        std::array<double, 2> drawn{};
+        std::array<Pixels, 2> pictures;
+        for (const bool onlyWhatShows : {false, true}) {
+            Renderer::setDrawsOnlyWhatShows(onlyWhatShows);
+            const double before = offscreen.renderer().drawnPixels().all;
+            pictures[onlyWhatShows] = draw(size, content);
+            drawn[onlyWhatShows] = offscreen.renderer().drawnPixels().all - before;
+        }
+        Renderer::setDrawsOnlyWhatShows(true);
+        // The first pixel that differs, if any, which is enough to show the fault.
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                if (!testing::Value(pictures[true].at(x, y), IsAbout(pictures[false].at(x, y)))) {
+                    ADD_FAILURE() << "the pictures differ first at " << x << "," << y;
+                    return {drawn[false], drawn[true]};
+                }
+            }
+        }
+        return {drawn[false], drawn[true]};
+    }
+
     pelmora::test::Sandbox sandbox;
     Offscreen offscreen;
     int pictures = 0;
@@ -154,24 +182,11 @@ TEST_F(RendererTest, AFrameDrawnInPartsLooksWholeAndSkipsWhatIsClear) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
-        std::array<double, 2> drawn{};
-        std::array<Pixels, 2> pictures;
-        for (const bool inParts : {false, true}) {
-            Renderer::setDrawsOnlyWhatShows(inParts);
-            const double before = offscreen.renderer().drawnPixels().all;
-            pictures[inParts] = draw({32, 12}, [&](Renderer& renderer) {
-                renderer.fill({0, 0, 32, 12}, {.color = kBlue});
-                renderer.draw(frame, each.source, each.target, each.paint);
-            });
-            drawn[inParts] = offscreen.renderer().drawnPixels().all - before;
-        }
-        Renderer::setDrawsOnlyWhatShows(true);
-        EXPECT_LT(drawn[true], drawn[false]);
-        for (int y = 0; y < 12; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                ASSERT_THAT(pictures[true].at(x, y), IsAbout(pictures[false].at(x, y))) << x << "," << y;
-            }
-        }
+        const PixelsDrawn drawn = drawBothWays({32, 12}, [&](Renderer& renderer) {
+            renderer.fill({0, 0, 32, 12}, {.color = kBlue});
+            renderer.draw(frame, each.source, each.target, each.paint);
+        });
+        EXPECT_LT(drawn.onlyWhatShows, drawn.whole);
     }
 }
 
@@ -225,27 +240,14 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
-        std::array<double, 2> drawn{};
-        std::array<Pixels, 2> pictures;
-        for (const bool onlyWhatShows : {false, true}) {
-            Renderer::setDrawsOnlyWhatShows(onlyWhatShows);
-            const double before = offscreen.renderer().drawnPixels().all;
-            pictures[onlyWhatShows] = draw({480, 40}, [&](Renderer& renderer) {
-                behind(renderer);
-                each.front(renderer);
-            });
-            drawn[onlyWhatShows] = offscreen.renderer().drawnPixels().all - before;
-        }
-        Renderer::setDrawsOnlyWhatShows(true);
+        const PixelsDrawn drawn = drawBothWays({480, 40}, [&](Renderer& renderer) {
+            behind(renderer);
+            each.front(renderer);
+        });
         if (each.hides) {
-            EXPECT_LT(drawn[true], drawn[false]);
+            EXPECT_LT(drawn.onlyWhatShows, drawn.whole);
         } else {
-            EXPECT_EQ(drawn[true], drawn[false]);
-        }
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 480; ++x) {
-                ASSERT_THAT(pictures[true].at(x, y), IsAbout(pictures[false].at(x, y))) << x << "," << y;
-            }
+            EXPECT_EQ(drawn.onlyWhatShows, drawn.whole);
         }
     }
 }
