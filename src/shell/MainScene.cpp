@@ -175,22 +175,38 @@ void MainScene::setUpStatusBars() {
     };
     rightBar_ = lift("UserTipsRight", windowSize().width);
     leftBar_ = lift("UserTipsLeft", 0);
-    setUpCounter("GoldNode", notice::kGoldChanged, [] { return DBUser::sharedInstance()->getGold(); });
-    setUpCounter("CrystalNode", notice::kCrystalChanged, [] { return DBUser::sharedInstance()->getCrystal(); });
-    setUpCounter("EnergyNode", notice::kEnergyChanged, [] { return DBUser::sharedInstance()->getEnergy(); });
+    DBUser& user = *DBUser::sharedInstance();
+    goldRoller_ = &setUpCounter("GoldNode", user.getGold());
+    crystalRoller_ = &setUpCounter("CrystalNode", user.getCrystal());
+    energyRoller_ = &setUpCounter("EnergyNode", user.getEnergy());
+    observe(notice::kGoldChanged, [this](const Payload&) { DBUserChangedGold(); });
+    observe(notice::kCrystalChanged, [this](const Payload&) { DBUserChangedCrystal(); });
+    observe(notice::kEnergyChanged, [this](const Payload&) { DBUserChangedEnergy(); });
     listen(notice::kVipLevelChanged, [this](const Payload&) { refreshVip(); });
     refreshVip();
     refreshZl();
 }
 
-void MainScene::setUpCounter(const char* nodeName, std::string_view notice, std::function<int()> balance) {
+ChangeTextNode& MainScene::setUpCounter(const char* nodeName, int balance) {
     auto& text = rightBar_->need(nodeName).need<Text>("text");
     auto& roller = text.add<ChangeTextNode>();
-    roller.setDefaultNumber(text, balance());
-    observe(notice, [&roller, notice, balance = std::move(balance)](const Payload&) {
-        roller.setTargetNumber(balance());
-        customEvents().post(notice);
-    });
+    roller.setDefaultNumber(text, balance);
+    return roller;
+}
+
+void MainScene::DBUserChangedGold() {
+    goldRoller_->setTargetNumber(DBUser::sharedInstance()->getGold());
+    customEvents().post(notice::kGoldChanged);
+}
+
+void MainScene::DBUserChangedCrystal() {
+    crystalRoller_->setTargetNumber(DBUser::sharedInstance()->getCrystal());
+    customEvents().post(notice::kCrystalChanged);
+}
+
+void MainScene::DBUserChangedEnergy() {
+    energyRoller_->setTargetNumber(DBUser::sharedInstance()->getEnergy());
+    customEvents().post(notice::kEnergyChanged);
 }
 
 void MainScene::refreshVip() {

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "shell/UIBase.h"
+#include "shell/widgets/ChangeTextNode.h"
 
 namespace pelmora {
 
@@ -51,7 +52,11 @@ protected:
 private:
     void placeHeroes();
     void setUpStatusBars();
-    void setUpCounter(const char* nodeName, std::string_view notice, std::function<int()> balance);
+    ChangeTextNode& setUpCounter(const char* nodeName, int balance);
+    // Each rolls its counter to the new balance and passes the change on to the panels that show that currency.
+    void DBUserChangedGold();
+    void DBUserChangedCrystal();
+    void DBUserChangedEnergy();
     void setUpOffers();
     void sizeBagGrid() const;
     void markLockedPanels();
@@ -74,6 +79,9 @@ private:
 
     engine::Ref<engine::Node> leftBar_;  // both hang under the panel root, above the panels
     engine::Ref<engine::Node> rightBar_;
+    ChangeTextNode* goldRoller_ = nullptr;
+    ChangeTextNode* crystalRoller_ = nullptr;
+    ChangeTextNode* energyRoller_ = nullptr;
     PersonStandyNode* firstFigure_ = nullptr;
     PersonStandyNode* secondFigure_ = nullptr;
     engine::Subscription menuListener_;
