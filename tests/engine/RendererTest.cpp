@@ -252,6 +252,52 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
     }
 }
 
+// Where every pixel's centre falls on a texel's centre, one texel to a pixel, the nearest texel is sampled, and the
+// picture is what filtering gives; anywhere else the texture is filtered.
+TEST_F(RendererTest, TheNearestTexelIsSampledOnlyWhereFilteringWouldGiveTheSame) {
+    const SpriteFrame frame = picture(4, {kRed, kGreen, kBlue, kWhite, kGreen, kBlue, kWhite, kRed, kBlue, kWhite,
+                                          kRed, kGreen, kWhite, kRed, kGreen, kBlue});
+    struct Case {
+        Rect source, target;
+        Size surface;  // of the design area's 16 x 8 points
+        bool nearest;
+    };
+    const Rect whole = Rect::of({}, frame.size);
+    const Case cases[] = {
+        {whole, {3, 2, 4, 4}, {16, 8}, true},
+        {whole, {7, 2, -4, 4}, {16, 8}, true},           // mirrored
+        {{1, 1, 2, 3}, {5, 3, 2, 3}, {16, 8}, true},     // a part of it
+        {whole, {2, 1, 2, 2}, {32, 16}, true},           // two pixels to a point, two texels to a point
+        {whole, {3.5f, 2, 4, 4}, {16, 8}, false},        // half a pixel across
+        {whole, {3, 2.25f, 4, 4}, {16, 8}, false},       // a quarter up
+        {whole, {3, 2, 8, 4}, {16, 8}, false},           // stretched
+        {whole, {3, 2, 4, 4}, {32, 16}, false},          // a texel over two pixels
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        std::array<Pixels, 2> pictures;
+        double nearest = 0;
+        for (const bool sampling : {false, true}) {
+            Batch::setSamplesNearest(sampling);
+            const double before = offscreen.renderer().drawnPixels().nearest;
+            offscreen.draw(each.surface, {16, 8}, [&](Renderer& r) { r.draw(frame, each.source, each.target, {}); });
+            pictures[sampling] = offscreen.read();
+            if (sampling) nearest = offscreen.renderer().drawnPixels().nearest - before;
+        }
+        Batch::setSamplesNearest(true);
+        EXPECT_EQ(nearest > 0, each.nearest);
+        for (int y = 0; y < each.surface.height; ++y) {
+            for (int x = 0; x < each.surface.width; ++x) {
+                const Color filtered = pictures[false].at(x, y), sampled = pictures[true].at(x, y);
+                ASSERT_LE(std::max({std::abs(filtered.r - sampled.r), std::abs(filtered.g - sampled.g),
+                                    std::abs(filtered.b - sampled.b)}),
+                          1)
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
 // A frame starts on black wherever it does not draw opaquely, even after a frame that drew everywhere; where opaque
 // quads cover the whole surface the clear may be left out, which shows the same.
 TEST_F(RendererTest, AFrameStartsOnBlackWhereNothingOpaqueCoversIt) {

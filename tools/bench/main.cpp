@@ -129,6 +129,9 @@ public:
     double blendedScreens() const {
         return (drawnPixels(driver_).blended - pixels_.blended) / frames() / windowPixels(driver_);
     }
+    double nearestScreens() const {
+        return (drawnPixels(driver_).nearest - pixels_.nearest) / frames() / windowPixels(driver_);
+    }
     double cpuMillis() const { return (processCpuMillis() - cpuMillis_) / frames(); }
 
 private:
@@ -211,6 +214,7 @@ void measureFights(Driver& driver) {
     report("fight_cpu_ms", cost->cpuMillis());
     report("fight_screens", cost->screens());
     report("fight_blended_screens", cost->blendedScreens());
+    report("fight_nearest_screens", cost->nearestScreens());
 }
 
 // The screens of pixels that a frame draws once the screen has come to rest.

@@ -103,6 +103,8 @@ float areaWithin(const Quad& quad, const Rect& box) {
     return std::abs(twice) / 2;
 }
 
+bool samplingNearest = true;
+
 Vec2 chromaOf(const Paint& paint) {
     if (paint.grey) return {0, 0};
     if (paint.hue == 0) return {1, 0};
@@ -111,6 +113,35 @@ Vec2 chromaOf(const Paint& paint) {
 }
 
 }  // namespace
+
+bool texelsMeetPixels(const Quad& quad, Vec2 textureTexels, Vec2 pixelsPerPoint) {
+    // Less than a filter's weights can tell apart, in texels.
+    constexpr float kSlack = 1.0f / 512;
+    const auto near = [](float value, float wanted) { return std::abs(value - wanted) < kSlack; };
+    const auto pixel = [&](std::size_t corner) { return quad[corner].position * pixelsPerPoint; };
+    const auto texel = [&](std::size_t corner) { return quad[corner].texel * textureTexels; };
+    // The two edges from the first corners run one along each axis of the window, each as many texels as pixels
+    // along the same axis of the texture, either way, and none along the other.
+    Vec2 direction(0);
+    for (const std::size_t from : {0, 1}) {
+        const Vec2 pixels = pixel(from + 1) - pixel(from), texels = texel(from + 1) - texel(from);
+        const int axis = pixels.x != 0 ? 0 : 1;
+        if (pixels[1 - axis] != 0 || pixels[axis] == 0 || !near(std::abs(texels[axis]), std::abs(pixels[axis])) ||
+            !near(texels[1 - axis], 0)) {
+            return false;
+        }
+        direction[axis] = texels[axis] * pixels[axis] > 0 ? 1 : -1;
+    }
+    if (direction.x == 0 || direction.y == 0) return false;
+    // A texel is then the pixel, turned that way, plus an offset, and pixels' centres lie on texels' centres when the
+    // offset is whole.
+    const Vec2 offset = texel(0) - direction * pixel(0);
+    return near(offset.x, std::round(offset.x)) && near(offset.y, std::round(offset.y));
+}
+
+void Batch::setSamplesNearest(bool on) {
+    samplingNearest = on;
+}
 
 Batch::Batch() {
     vertices_.reserve(4 * kMostQuads);
@@ -138,9 +169,12 @@ void Batch::setCutout(std::optional<float> threshold) {
 }
 
 void Batch::add(const Ref<Texture>& texture, const Quad& quad, const Paint& paint) {
-    if (texture != texture_ || vertices_.size() == 4 * kMostQuads) {
+    const bool nearest =
+        texture && samplingNearest && texelsMeetPixels(quad, texture->pixelSize().toVec(), pixelsPerPoint_);
+    if (texture != texture_ || nearest != nearest_ || vertices_.size() == 4 * kMostQuads) {
         flush();
         texture_ = texture;
+        nearest_ = nearest;
     }
     const std::uint8_t alpha = paint.color.a;
     Color color = paint.color * Color{alpha, alpha, alpha, 255};
@@ -164,16 +198,17 @@ void Batch::flush() {
     if (program == 0) program = buildProgram(features);
     glUseProgram(program);
     if (cutout_) glUniform1f(glGetUniformLocation(program, "threshold"), *cutout_);
-    if (texture_) texture_->storage().bind();
+    if (texture_) texture_->storage().bind(nearest_);
     (blended_ ? glEnable : glDisable)(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, indices_.data());
     drawn_.all += pending_;
     if (blended_) drawn_.blended += pending_;
+    if (nearest_) drawn_.nearest += pending_;
     pending_ = 0;
 
     vertices_.clear();
     texture_.reset();
-    recoloured_ = blended_ = false;
+    recoloured_ = blended_ = nearest_ = false;
 }
 
 unsigned Batch::buildProgram(int features) {

@@ -23,10 +23,20 @@ using Quad = std::array<Corner, 4>;
 struct DrawnPixels {
     double all = 0;
     double blended = 0;
+    double nearest = 0;  // sampled from the nearest texel
 };
+
+// Whether every pixel of an upright quad takes its colour from the centre of a texel, one texel to a pixel: there,
+// sampling the nearest texel gives exactly what filtering gives. The texture has that many texels, and the window
+// that many pixels to a point; the window's first pixel lies on a whole pixel of the surface.
+bool texelsMeetPixels(const Quad& quad, Vec2 textureTexels, Vec2 pixelsPerPoint);
 
 class Batch {
 public:
+    // On, a batch whose every quad meets the texture's texels one to one samples the nearest texel, which costs a
+    // software renderer much less than filtering and shows the same. Off, every texture is filtered.
+    static void setSamplesNearest(bool on);
+
     Batch();
     Batch(const Batch&) = delete;
     ~Batch();
@@ -34,6 +44,7 @@ public:
     void setDesignSize(Size size, Vec2 pixelsPerPoint) {
         toDevice_ = 2.0f / size.toVec();
         pixelArea_ = pixelsPerPoint.x * pixelsPerPoint.y;
+        pixelsPerPoint_ = pixelsPerPoint;
     }
     // The box in window points that the scissor confines drawing to, for the count of pixels.
     void setClip(const Rect& box) {
@@ -67,11 +78,13 @@ private:
     std::optional<float> cutout_;
     Vec2 toDevice_{1, 1};
     float pixelArea_ = 1;  // of a square point
+    Vec2 pixelsPerPoint_{1, 1};
     Rect clip_;
     double pending_ = 0;  // the pixels of the quads not yet drawn
     DrawnPixels drawn_;
     bool recoloured_ = false;
     bool blended_ = false;
+    bool nearest_ = false;  // every quad meets the texture's texels
 };
 
 }  // namespace engine

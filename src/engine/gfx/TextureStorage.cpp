@@ -36,16 +36,17 @@ void Texture::Storage::contextEnded() {
     setLargestTextureSide(0);
 }
 
-void Texture::Storage::bind() {
+void Texture::Storage::bind(bool nearest) {
     if (name_ != 0) {
-        glBindTexture(GL_TEXTURE_2D, context_ == currentContext ? name_ : 0);
+        if (context_ != currentContext) return glBindTexture(GL_TEXTURE_2D, 0);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        if (nearest != nearest_) sampleNearest(nearest);
         return;
     }
     context_ = currentContext;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    sampleNearest(nearest);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels_.width, pixels_.height, 0, GL_RGBA, typeOf(pixels_),
@@ -53,8 +54,15 @@ void Texture::Storage::bind() {
     pixels_.bytes = std::vector<std::uint8_t>();
 }
 
+void Texture::Storage::sampleNearest(bool nearest) {
+    nearest_ = nearest;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 void Texture::Storage::overwrite(int x, int y, const Pixels& patch) {
-    bind();
+    bind(nearest_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, typeOf(patch), patch.bytes.data());
 }
 

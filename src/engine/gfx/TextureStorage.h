@@ -16,14 +16,18 @@ struct Texture::Storage {
 
     bool isOpaque() const { return pixels_.opaque; }
     PixelFormat format() const { return pixels_.format; }
-    // Both need the context.
-    void bind();
+    // Both need the context. Sampling the nearest texel gives what filtering would wherever every pixel's centre
+    // falls on a texel's centre, and costs a software renderer much less.
+    void bind(bool nearest = false);
     void overwrite(int x, int y, const Pixels& patch);
 
 private:
+    void sampleNearest(bool nearest);
+
     Pixels pixels_;
     unsigned name_ = 0;
     unsigned context_ = 0;  // the one that `name_` belongs to
+    bool nearest_ = false;  // as the texture samples now
 };
 
 Ref<Texture> makeTexture(Pixels pixels);
