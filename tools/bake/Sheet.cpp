@@ -68,14 +68,14 @@ std::string rectangles(const std::vector<PixelRect>& rects) {
     return text;
 }
 
-Element describe(const SheetFrame& frame, const stbrp_rect& slot) {
+Element describe(const SheetFrame& frame, const stbrp_rect& slot, double density) {
     const std::string rect =
         fmt::format("{},{},{},{}", slot.x + kBorder, slot.y + kBorder, frame.pixels.width(), frame.pixels.height());
     std::vector<std::pair<std::string, Element>> entries{
         {"rect", leaf("string", rect)},
         {"offset", leaf("string", fmt::format("{},{}", frame.offsetX, frame.offsetY))},
         {"size", leaf("string", fmt::format("{},{}", frame.fullWidth, frame.fullHeight))}};
-    const Outline outline = outlineOf(frame.pixels);
+    const Outline outline = outlineOf(frame.pixels, density);
     if (!outline.solid.empty() || !outline.seen.empty()) {
         entries.emplace_back("solid", leaf("string", rectangles(outline.solid)));
         entries.emplace_back("seen", leaf("string", rectangles(outline.seen)));
@@ -86,12 +86,32 @@ Element describe(const SheetFrame& frame, const stbrp_rect& slot) {
 // Finer cells cut closer but give the rasteriser more quads; frames smaller than a few cells are not worth cutting.
 constexpr int kCell = 8;
 constexpr int kSmallestCut = 4 * kCell;
-constexpr int kSmallestBody = 32;       // on each side, to be drawn apart as opaque
-constexpr double kWorthCutting = 0.85;  // of the frame's area, at most, that the cells may keep
+constexpr int kSmallestBody = 32;  // on each side, to be drawn apart as opaque
+
+// What drawing a rectangle costs a software renderer, in pixels of the window. It shades whole blocks of 4 x 4
+// pixels, so a block that an edge crosses costs as much as one inside; a quad is two triangles, which both shade the
+// blocks along the diagonal between them; and every quad has a setup of its own.
+constexpr double kQuadCost = 64;
+double drawingCost(int width, int height, double density) {
+    const auto blocks = [&](int texels) { return (texels / density + 3) / 4; };  // at any offset, on average
+    const double across = blocks(width), down = blocks(height);
+    return 16 * (across * down + across + down - 1) + kQuadCost;
+}
+
+// A rectangle of cells.
+struct Cells {
+    int column, row, columns, rows;
+
+    Cells around(const Cells& other) const {
+        const int left = std::min(column, other.column), top = std::min(row, other.row);
+        return {left, top, std::max(column + columns, other.column + other.columns) - left,
+                std::max(row + rows, other.row + other.rows) - top};
+    }
+};
 
 }  // namespace
 
-Outline outlineOf(const Bitmap& pixels) {
+Outline outlineOf(const Bitmap& pixels, double density) {
     const int width = pixels.width(), height = pixels.height();
     if (width < kSmallestCut || height < kSmallestCut) return {};
 
@@ -114,10 +134,14 @@ Outline outlineOf(const Bitmap& pixels) {
             kind(column, row) = solid ? kSolid : seen ? kSeen : kClear;
         }
     }
-    const auto pixelsOf = [&](int column, int row, int columnsWide, int rowsHigh) {
-        const int left = column * kCell, top = row * kCell;
-        return PixelRect{left, top, std::min((column + columnsWide) * kCell, width) - left,
-                         std::min((row + rowsHigh) * kCell, height) - top};
+    const auto pixelsOf = [&](const Cells& cells) {
+        const int left = cells.column * kCell, top = cells.row * kCell;
+        return PixelRect{left, top, std::min((cells.column + cells.columns) * kCell, width) - left,
+                         std::min((cells.row + cells.rows) * kCell, height) - top};
+    };
+    const auto costOf = [&](const Cells& cells) {
+        const PixelRect rect = pixelsOf(cells);
+        return drawingCost(rect.width, rect.height, density);
     };
 
     // Opaque bodies hide what is drawn behind them, but every quad costs the rasteriser something of its own, so
@@ -125,8 +149,8 @@ Outline outlineOf(const Bitmap& pixels) {
     // is large enough.
     Outline outline;
     for (;;) {
-        PixelRect best;
-        int bestColumn = 0, bestRow = 0, bestColumns = 0, bestRows = 0;
+        Cells best{};
+        long bestArea = 0;
         std::vector<int> depth(columns + 1, 0);  // solid cells from this row upward; a last 0 closes every run
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column)
@@ -138,49 +162,104 @@ Outline outlineOf(const Bitmap& pixels) {
                     const int deep = depth[rising.back()];
                     rising.pop_back();
                     const int first = rising.empty() ? 0 : rising.back() + 1;
-                    const PixelRect rect = pixelsOf(first, row - deep + 1, column - first, deep);
-                    if (deep > 0 && rect.width * rect.height > best.width * best.height) {
-                        best = rect;
-                        bestColumn = first, bestRow = row - deep + 1, bestColumns = column - first, bestRows = deep;
+                    const Cells cells{first, row - deep + 1, column - first, deep};
+                    const PixelRect rect = pixelsOf(cells);
+                    if (deep > 0 && long{rect.width} * rect.height > bestArea) {
+                        best = cells;
+                        bestArea = long{rect.width} * rect.height;
                     }
                 }
                 rising.push_back(column);
             }
         }
-        if (best.width < kSmallestBody || best.height < kSmallestBody) break;
-        outline.solid.push_back(best);
-        for (int row = bestRow; row < bestRow + bestRows; ++row) {
-            for (int column = bestColumn; column < bestColumn + bestColumns; ++column) kind(column, row) = kBody;
+        const PixelRect body = pixelsOf(best);
+        if (bestArea == 0 || body.width < kSmallestBody || body.height < kSmallestBody) break;
+        outline.solid.push_back(body);
+        for (int row = best.row; row < best.row + best.rows; ++row) {
+            for (int column = best.column; column < best.column + best.columns; ++column) kind(column, row) = kBody;
         }
     }
 
     // The rest that shows, as runs along each row of cells, stretched downward over the rows below that repeat them.
     const auto shows = [&](int column, int row) { return kind(column, row) == kSeen || kind(column, row) == kSolid; };
-    std::vector<PixelRect> open;
-    long kept = 0;
+    std::vector<Cells> seen, open;
     for (int row = 0; row <= rows; ++row) {
-        std::vector<PixelRect> next;
+        std::vector<Cells> next;
         for (int column = 0; row < rows && column < columns;) {
             int end = column + 1;
             if (shows(column, row)) {
                 while (end < columns && shows(end, row)) ++end;
-                PixelRect run = pixelsOf(column, row, end - column, 1);
+                Cells run{column, row, end - column, 1};
                 const auto above = std::ranges::find_if(
-                    open, [&](const PixelRect& rect) { return rect.x == run.x && rect.width == run.width; });
+                    open, [&](const Cells& cells) { return cells.column == run.column && cells.columns == run.columns; });
                 if (above != open.end()) {
-                    run = {run.x, above->y, run.width, run.y + run.height - above->y};
+                    run = {run.column, above->row, run.columns, run.row + 1 - above->row};
                     open.erase(above);
                 }
                 next.push_back(run);
             }
             column = end;
         }
-        for (const PixelRect& rect : open) kept += static_cast<long>(rect.width) * rect.height;
-        outline.seen.insert(outline.seen.end(), open.begin(), open.end());
+        seen.insert(seen.end(), open.begin(), open.end());
         open = std::move(next);
     }
-    // A single rectangle is cheaper when the cells would save little.
-    if (outline.solid.empty() && static_cast<double>(kept) > kWorthCutting * width * height) return {};
+
+    // Then two runs become the rectangle around them, clear cells and all, wherever that costs less to draw than
+    // the two apart and covers no other part: the largest saving first, again and again.
+    constexpr int kNobody = -1, kBodyOwner = -2;
+    std::vector<int> owner(kinds.size(), kNobody);
+    const auto ownerOf = [&](int column, int row) -> int& { return owner[static_cast<size_t>(row) * columns + column]; };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (kind(column, row) == kBody) ownerOf(column, row) = kBodyOwner;
+        }
+    }
+    const auto claim = [&](const Cells& cells, int part) {
+        for (int row = cells.row; row < cells.row + cells.rows; ++row) {
+            for (int column = cells.column; column < cells.column + cells.columns; ++column) ownerOf(column, row) = part;
+        }
+    };
+    for (int part = 0; part < std::ssize(seen); ++part) claim(seen[part], part);
+    const auto onlyTheirs = [&](const Cells& cells, int first, int second) {
+        for (int row = cells.row; row < cells.row + cells.rows; ++row) {
+            for (int column = cells.column; column < cells.column + cells.columns; ++column) {
+                const int part = ownerOf(column, row);
+                if (part != kNobody && part != first && part != second) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<double> costs;
+    for (const Cells& cells : seen) costs.push_back(costOf(cells));
+    std::vector<bool> gone(seen.size(), false);
+    for (;;) {
+        double bestSaving = 0;
+        int first = -1, second = -1;
+        for (int i = 0; i < std::ssize(seen); ++i) {
+            for (int j = i + 1; !gone[i] && j < std::ssize(seen); ++j) {
+                if (gone[j]) continue;
+                const double saving = costs[i] + costs[j] - costOf(seen[i].around(seen[j]));
+                if (saving > bestSaving && onlyTheirs(seen[i].around(seen[j]), i, j)) {
+                    bestSaving = saving;
+                    first = i, second = j;
+                }
+            }
+        }
+        if (first < 0) break;
+        seen[first] = seen[first].around(seen[second]);
+        costs[first] = costOf(seen[first]);
+        gone[second] = true;
+        claim(seen[first], first);
+    }
+    double cost = 0;
+    for (const auto& body : outline.solid) cost += drawingCost(body.width, body.height, density);
+    for (int part = 0; part < std::ssize(seen); ++part) {
+        if (gone[part]) continue;
+        outline.seen.push_back(pixelsOf(seen[part]));
+        cost += costs[part];
+    }
+    // A single rectangle is better when the cells would save nothing.
+    if (outline.solid.empty() && cost >= drawingCost(width, height, density)) return {};
     return outline;
 }
 
@@ -208,7 +287,7 @@ void writeSheet(const std::filesystem::path& stem, const std::vector<SheetFrame>
 
     std::vector<std::pair<std::string, Element>> entries;
     for (size_t i = 0; i < frames.size(); ++i) {
-        entries.emplace_back(frames[i].name, describe(frames[i], packing->slots[slotOfFrame[i]]));
+        entries.emplace_back(frames[i].name, describe(frames[i], packing->slots[slotOfFrame[i]], density));
     }
     const Element metadata = dictionary({{"texture", leaf("string", stem.filename().string() + ".png")},
                                          {"density", leaf("real", fmt::format("{:g}", density))}});
