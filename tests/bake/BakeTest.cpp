@@ -102,6 +102,8 @@ TEST_F(Bake, PacksTrimmedFramesWithStraightAlphaAndExtrudedEdges) {
 }
 
 // Every texel that shows lies in exactly one part, and a solid part and its edge of one texel are wholly opaque.
+// Runs of cells merge where the rectangle around them costs less to draw, which it does sooner where a texel is
+// smaller on the screen.
 TEST(Outlines, CoverWhatShowsOnceAndCallSolidOnlyWhatIsOpaque) {
     const auto svg = [](int side, const std::string& shapes) {
         return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{0}'>{1}</svg>", side, shapes);
@@ -110,20 +112,23 @@ TEST(Outlines, CoverWhatShowsOnceAndCallSolidOnlyWhatIsOpaque) {
         std::string shapes;
         int side;
         size_t solid, seen;  // parts of each kind; 0 and 0 when the whole rectangle is drawn
+        double density = 1;  // texels to a pixel of the window
     };
     const Case cases[] = {
         {"<rect width='64' height='64'/>", 64, 1, 0},
         {"<rect width='64' height='64' opacity='0.5'/>", 64, 0, 0},  // nothing clear to leave out
         {"<rect width='20' height='20'/>", 20, 0, 0},                // too small to be worth cutting
         {"<rect width='24' height='64'/>", 64, 0, 1},                // half clear, too narrow for a body
-        {"<circle cx='48' cy='48' r='47'/>", 96, 1, 6},
-        {"<rect y='40' width='96' height='56'/><circle cx='48' cy='40' r='30' opacity='0.7'/>", 96, 1, 3},
+        {"<circle cx='48' cy='48' r='47'/>", 96, 1, 4},
+        {"<rect y='40' width='96' height='56'/><circle cx='48' cy='40' r='30' opacity='0.7'/>", 96, 1, 2},
+        {"<circle cx='96' cy='96' r='90' fill='none' stroke='black' stroke-width='6'/>", 192, 0, 16},
+        {"<circle cx='96' cy='96' r='90' fill='none' stroke='black' stroke-width='6'/>", 192, 0, 12, 2},
     };
     for (const Case& shape : cases) {
-        SCOPED_TRACE(shape.shapes);
+        SCOPED_TRACE(fmt::format("{} at density {}", shape.shapes, shape.density));
         const Bitmap pixels =
             Bitmap::render(svg(shape.side, shape.shapes), shape.side, shape.side, Place::startOf("x"));
-        const Outline outline = outlineOf(pixels);
+        const Outline outline = outlineOf(pixels, shape.density);
         EXPECT_EQ(outline.solid.size(), shape.solid);
         EXPECT_EQ(outline.seen.size(), shape.seen);
         if (outline.solid.empty() && outline.seen.empty()) continue;
