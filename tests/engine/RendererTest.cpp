@@ -255,8 +255,8 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
 // Where every pixel's centre falls on a texel's centre, one texel to a pixel, the nearest texel is sampled, and the
 // picture is what filtering gives; anywhere else the texture is filtered.
 TEST_F(RendererTest, TheNearestTexelIsSampledOnlyWhereFilteringWouldGiveTheSame) {
-    const SpriteFrame frame = picture(4, {kRed, kGreen, kBlue, kWhite, kGreen, kBlue, kWhite, kRed, kBlue, kWhite,
-                                          kRed, kGreen, kWhite, kRed, kGreen, kBlue});
+    const SpriteFrame frame = picture(4, {kRed, kGreen, kBlue, kWhite, kGreen, kBlue, kWhite, kRed, kBlue, kWhite, kRed,
+                                          kGreen, kWhite, kRed, kGreen, kBlue});
     struct Case {
         Rect source, target;
         Size surface;  // of the design area's 16 x 8 points
@@ -264,14 +264,14 @@ TEST_F(RendererTest, TheNearestTexelIsSampledOnlyWhereFilteringWouldGiveTheSame)
     };
     const Rect whole = Rect::of({}, frame.size);
     const Case cases[] = {
-        {whole, {3, 2, 4, 4}, {16, 8}, true},
-        {whole, {7, 2, -4, 4}, {16, 8}, true},           // mirrored
-        {{1, 1, 2, 3}, {5, 3, 2, 3}, {16, 8}, true},     // a part of it
-        {whole, {2, 1, 2, 2}, {32, 16}, true},           // two pixels to a point, two texels to a point
-        {whole, {3.5f, 2, 4, 4}, {16, 8}, false},        // half a pixel across
-        {whole, {3, 2.25f, 4, 4}, {16, 8}, false},       // a quarter up
-        {whole, {3, 2, 8, 4}, {16, 8}, false},           // stretched
-        {whole, {3, 2, 4, 4}, {32, 16}, false},          // a texel over two pixels
+        {whole, {3, 2, 4, 4}, {16, 8}, true},         // in place
+        {whole, {7, 2, -4, 4}, {16, 8}, true},        // mirrored
+        {{1, 1, 2, 3}, {5, 3, 2, 3}, {16, 8}, true},  // a part of it
+        {whole, {2, 1, 2, 2}, {32, 16}, true},        // two pixels to a point, two texels to a point
+        {whole, {3.5f, 2, 4, 4}, {16, 8}, false},     // half a pixel across
+        {whole, {3, 2.25f, 4, 4}, {16, 8}, false},    // a quarter up
+        {whole, {3, 2, 8, 4}, {16, 8}, false},        // stretched
+        {whole, {3, 2, 4, 4}, {32, 16}, false},       // a texel over two pixels
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);

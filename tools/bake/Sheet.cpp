@@ -190,8 +190,9 @@ Outline outlineOf(const Bitmap& pixels, double density) {
             if (shows(column, row)) {
                 while (end < columns && shows(end, row)) ++end;
                 Cells run{column, row, end - column, 1};
-                const auto above = std::ranges::find_if(
-                    open, [&](const Cells& cells) { return cells.column == run.column && cells.columns == run.columns; });
+                const auto above = std::ranges::find_if(open, [&](const Cells& cells) {
+                    return cells.column == run.column && cells.columns == run.columns;
+                });
                 if (above != open.end()) {
                     run = {run.column, above->row, run.columns, run.row + 1 - above->row};
                     open.erase(above);
@@ -208,7 +209,9 @@ Outline outlineOf(const Bitmap& pixels, double density) {
     // the two apart and covers no other part: the largest saving first, again and again.
     constexpr int kNobody = -1, kBodyOwner = -2;
     std::vector<int> owner(kinds.size(), kNobody);
-    const auto ownerOf = [&](int column, int row) -> int& { return owner[static_cast<size_t>(row) * columns + column]; };
+    const auto ownerOf = [&](int column, int row) -> int& {
+        return owner[static_cast<size_t>(row) * columns + column];
+    };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             if (kind(column, row) == kBody) ownerOf(column, row) = kBodyOwner;
@@ -216,7 +219,9 @@ Outline outlineOf(const Bitmap& pixels, double density) {
     }
     const auto claim = [&](const Cells& cells, int part) {
         for (int row = cells.row; row < cells.row + cells.rows; ++row) {
-            for (int column = cells.column; column < cells.column + cells.columns; ++column) ownerOf(column, row) = part;
+            for (int column = cells.column; column < cells.column + cells.columns; ++column) {
+                ownerOf(column, row) = part;
+            }
         }
     };
     for (int part = 0; part < std::ssize(seen); ++part) claim(seen[part], part);
