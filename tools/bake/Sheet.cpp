@@ -3,6 +3,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -109,61 +110,74 @@ struct Cells {
     }
 };
 
-}  // namespace
-
-Outline outlineOf(const Bitmap& pixels, double density) {
-    const int width = pixels.width(), height = pixels.height();
-    if (width < kSmallestCut || height < kSmallestCut) return {};
+// A frame's cells, each by what filtering could draw of it.
+class CellGrid {
+public:
+    enum Kind : uint8_t { kClear, kSeen, kSolid, kBody };  // a body is solid and taken by a solid part
 
     // A pixel samples the four texels around its centre, so a cell shows when a texel within one of it is seen, and
     // is solid when all of those are opaque. Texels past the edge repeat the edge, as the packing extrudes it.
-    enum Kind : uint8_t { kClear, kSeen, kSolid, kBody };
-    const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
-    std::vector<Kind> kinds(static_cast<size_t>(columns) * rows);
-    const auto kind = [&](int column, int row) -> Kind& { return kinds[static_cast<size_t>(row) * columns + column]; };
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            bool seen = false, solid = true;
-            for (int y = std::max(row * kCell - 1, 0); y < std::min((row + 1) * kCell + 1, height); ++y) {
-                for (int x = std::max(column * kCell - 1, 0); x < std::min((column + 1) * kCell + 1, width); ++x) {
-                    const uint8_t alpha = pixels.alphaAt(x, y);
-                    seen |= alpha != 0;
-                    solid &= alpha == 255;
+    explicit CellGrid(const Bitmap& pixels)
+        : width(pixels.width()),
+          height(pixels.height()),
+          columns((width + kCell - 1) / kCell),
+          rows((height + kCell - 1) / kCell),
+          kinds_(static_cast<size_t>(columns) * rows) {
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                bool seen = false, solid = true;
+                for (int y = std::max(row * kCell - 1, 0); y < std::min((row + 1) * kCell + 1, height); ++y) {
+                    for (int x = std::max(column * kCell - 1, 0); x < std::min((column + 1) * kCell + 1, width); ++x) {
+                        const uint8_t alpha = pixels.alphaAt(x, y);
+                        seen |= alpha != 0;
+                        solid &= alpha == 255;
+                    }
                 }
+                kind(column, row) = solid ? kSolid : seen ? kSeen : kClear;
             }
-            kind(column, row) = solid ? kSolid : seen ? kSeen : kClear;
         }
     }
-    const auto pixelsOf = [&](const Cells& cells) {
+
+    Kind& kind(int column, int row) { return kinds_[index(column, row)]; }
+    Kind kind(int column, int row) const { return kinds_[index(column, row)]; }
+    bool shows(int column, int row) const { return kind(column, row) == kSeen || kind(column, row) == kSolid; }
+    size_t index(int column, int row) const { return static_cast<size_t>(row) * columns + column; }
+
+    // The frame's pixels in those cells; the last column and row may be cut short.
+    PixelRect pixelsOf(const Cells& cells) const {
         const int left = cells.column * kCell, top = cells.row * kCell;
         return PixelRect{left, top, std::min((cells.column + cells.columns) * kCell, width) - left,
                          std::min((cells.row + cells.rows) * kCell, height) - top};
-    };
-    const auto costOf = [&](const Cells& cells) {
-        const PixelRect rect = pixelsOf(cells);
-        return drawingCost(rect.width, rect.height, density);
-    };
+    }
 
-    // Opaque bodies hide what is drawn behind them, but every quad costs the rasteriser something of its own, so
-    // only large ones are kept apart from the rest: the largest rectangle of solid cells, again and again while one
-    // is large enough.
-    Outline outline;
+    const int width, height, columns, rows;
+
+private:
+    std::vector<Kind> kinds_;
+};
+
+// Opaque bodies hide what is drawn behind them, but every quad costs the rasteriser something of its own, so only
+// large ones are kept apart from the rest: the largest rectangle of solid cells, again and again while one is large
+// enough. Their cells become bodies.
+std::vector<PixelRect> takeBodies(CellGrid& grid) {
+    std::vector<PixelRect> bodies;
     for (;;) {
         Cells best{};
         long bestArea = 0;
-        std::vector<int> depth(columns + 1, 0);  // solid cells from this row upward; a last 0 closes every run
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column)
-                depth[column] = kind(column, row) == kSolid ? depth[column] + 1 : 0;
+        std::vector<int> depth(grid.columns + 1, 0);  // solid cells from this row upward; a last 0 closes every run
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                depth[column] = grid.kind(column, row) == CellGrid::kSolid ? depth[column] + 1 : 0;
+            }
             // The widest span at least as deep as each column, from a stack of rising depths.
             std::vector<int> rising;
-            for (int column = 0; column <= columns; ++column) {
+            for (int column = 0; column <= grid.columns; ++column) {
                 while (!rising.empty() && depth[rising.back()] >= depth[column]) {
                     const int deep = depth[rising.back()];
                     rising.pop_back();
                     const int first = rising.empty() ? 0 : rising.back() + 1;
                     const Cells cells{first, row - deep + 1, column - first, deep};
-                    const PixelRect rect = pixelsOf(cells);
+                    const PixelRect rect = grid.pixelsOf(cells);
                     if (deep > 0 && long{rect.width} * rect.height > bestArea) {
                         best = cells;
                         bestArea = long{rect.width} * rect.height;
@@ -172,23 +186,26 @@ Outline outlineOf(const Bitmap& pixels, double density) {
                 rising.push_back(column);
             }
         }
-        const PixelRect body = pixelsOf(best);
-        if (bestArea == 0 || body.width < kSmallestBody || body.height < kSmallestBody) break;
-        outline.solid.push_back(body);
+        const PixelRect body = grid.pixelsOf(best);
+        if (bestArea == 0 || body.width < kSmallestBody || body.height < kSmallestBody) return bodies;
+        bodies.push_back(body);
         for (int row = best.row; row < best.row + best.rows; ++row) {
-            for (int column = best.column; column < best.column + best.columns; ++column) kind(column, row) = kBody;
+            for (int column = best.column; column < best.column + best.columns; ++column) {
+                grid.kind(column, row) = CellGrid::kBody;
+            }
         }
     }
+}
 
-    // The rest that shows, as runs along each row of cells, stretched downward over the rows below that repeat them.
-    const auto shows = [&](int column, int row) { return kind(column, row) == kSeen || kind(column, row) == kSolid; };
-    std::vector<Cells> seen, open;
-    for (int row = 0; row <= rows; ++row) {
+// The rest that shows, as runs along each row of cells, stretched downward over the rows below that repeat them.
+std::vector<Cells> runsOf(const CellGrid& grid) {
+    std::vector<Cells> runs, open;
+    for (int row = 0; row <= grid.rows; ++row) {
         std::vector<Cells> next;
-        for (int column = 0; row < rows && column < columns;) {
+        for (int column = 0; row < grid.rows && column < grid.columns;) {
             int end = column + 1;
-            if (shows(column, row)) {
-                while (end < columns && shows(end, row)) ++end;
+            if (grid.shows(column, row)) {
+                while (end < grid.columns && grid.shows(end, row)) ++end;
                 Cells run{column, row, end - column, 1};
                 const auto above = std::ranges::find_if(open, [&](const Cells& cells) {
                     return cells.column == run.column && cells.columns == run.columns;
@@ -201,70 +218,87 @@ Outline outlineOf(const Bitmap& pixels, double density) {
             }
             column = end;
         }
-        seen.insert(seen.end(), open.begin(), open.end());
+        runs.insert(runs.end(), open.begin(), open.end());
         open = std::move(next);
     }
+    return runs;
+}
 
-    // Then two runs become the rectangle around them, clear cells and all, wherever that costs less to draw than
-    // the two apart and covers no other part: the largest saving first, again and again.
+// Two runs become the rectangle around them, clear cells and all, wherever that costs less to draw than the two
+// apart and covers no other part or body: the largest saving first, again and again.
+std::vector<Cells> merged(const CellGrid& grid, std::vector<Cells> runs, const std::function<double(Cells)>& costOf) {
     constexpr int kNobody = -1, kBodyOwner = -2;
-    std::vector<int> owner(kinds.size(), kNobody);
-    const auto ownerOf = [&](int column, int row) -> int& {
-        return owner[static_cast<size_t>(row) * columns + column];
-    };
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            if (kind(column, row) == kBody) ownerOf(column, row) = kBodyOwner;
-        }
-    }
+    std::vector<int> owner(static_cast<size_t>(grid.columns) * grid.rows, kNobody);
     const auto claim = [&](const Cells& cells, int part) {
         for (int row = cells.row; row < cells.row + cells.rows; ++row) {
             for (int column = cells.column; column < cells.column + cells.columns; ++column) {
-                ownerOf(column, row) = part;
+                owner[grid.index(column, row)] = part;
             }
         }
     };
-    for (int part = 0; part < std::ssize(seen); ++part) claim(seen[part], part);
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if (grid.kind(column, row) == CellGrid::kBody) owner[grid.index(column, row)] = kBodyOwner;
+        }
+    }
+    for (int part = 0; part < std::ssize(runs); ++part) claim(runs[part], part);
     const auto onlyTheirs = [&](const Cells& cells, int first, int second) {
         for (int row = cells.row; row < cells.row + cells.rows; ++row) {
             for (int column = cells.column; column < cells.column + cells.columns; ++column) {
-                const int part = ownerOf(column, row);
+                const int part = owner[grid.index(column, row)];
                 if (part != kNobody && part != first && part != second) return false;
             }
         }
         return true;
     };
+
     std::vector<double> costs;
-    for (const Cells& cells : seen) costs.push_back(costOf(cells));
-    std::vector<bool> gone(seen.size(), false);
+    for (const Cells& run : runs) costs.push_back(costOf(run));
+    std::vector<bool> gone(runs.size(), false);
     for (;;) {
         double bestSaving = 0;
         int first = -1, second = -1;
-        for (int i = 0; i < std::ssize(seen); ++i) {
-            for (int j = i + 1; !gone[i] && j < std::ssize(seen); ++j) {
+        for (int i = 0; i < std::ssize(runs); ++i) {
+            for (int j = i + 1; !gone[i] && j < std::ssize(runs); ++j) {
                 if (gone[j]) continue;
-                const double saving = costs[i] + costs[j] - costOf(seen[i].around(seen[j]));
-                if (saving > bestSaving && onlyTheirs(seen[i].around(seen[j]), i, j)) {
+                const Cells around = runs[i].around(runs[j]);
+                const double saving = costs[i] + costs[j] - costOf(around);
+                if (saving > bestSaving && onlyTheirs(around, i, j)) {
                     bestSaving = saving;
                     first = i, second = j;
                 }
             }
         }
         if (first < 0) break;
-        seen[first] = seen[first].around(seen[second]);
-        costs[first] = costOf(seen[first]);
+        runs[first] = runs[first].around(runs[second]);
+        costs[first] = costOf(runs[first]);
         gone[second] = true;
-        claim(seen[first], first);
+        claim(runs[first], first);
     }
+    std::vector<Cells> kept;
+    for (int part = 0; part < std::ssize(runs); ++part) {
+        if (!gone[part]) kept.push_back(runs[part]);
+    }
+    return kept;
+}
+
+}  // namespace
+
+Outline outlineOf(const Bitmap& pixels, double density) {
+    if (pixels.width() < kSmallestCut || pixels.height() < kSmallestCut) return {};
+    CellGrid grid(pixels);
+    const auto costOf = [&](const PixelRect& rect) { return drawingCost(rect.width, rect.height, density); };
+
+    Outline outline{.solid = takeBodies(grid)};
     double cost = 0;
-    for (const auto& body : outline.solid) cost += drawingCost(body.width, body.height, density);
-    for (int part = 0; part < std::ssize(seen); ++part) {
-        if (gone[part]) continue;
-        outline.seen.push_back(pixelsOf(seen[part]));
-        cost += costs[part];
+    for (const PixelRect& body : outline.solid) cost += costOf(body);
+    const auto runCost = [&](const Cells& cells) { return costOf(grid.pixelsOf(cells)); };
+    for (const Cells& part : merged(grid, runsOf(grid), runCost)) {
+        outline.seen.push_back(grid.pixelsOf(part));
+        cost += costOf(outline.seen.back());
     }
     // A single rectangle is better when the cells would save nothing.
-    if (outline.solid.empty() && cost >= drawingCost(width, height, density)) return {};
+    if (outline.solid.empty() && cost >= costOf({0, 0, pixels.width(), pixels.height()})) return {};
     return outline;
 }
 
