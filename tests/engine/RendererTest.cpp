@@ -62,6 +62,11 @@ protected:
         renderer.draw(frame, Rect::of({}, frame.size), target, paint);
     }
 
+    // Fills `target` only where it lies inside the box `shape`, clipped by a shape rather than a box.
+    static void fillInShape(Renderer& renderer, const Rect& shape, const Rect& target, const Paint& paint) {
+        renderer.clipToShape([&] { renderer.fill(shape, {}); }, 0.5f, false, [&] { renderer.fill(target, paint); });
+    }
+
     // Draws the content with every quad drawn whole and then drawing only what shows, expects the two pictures alike,
     // and gives the pixels handed to the pixel code each way.
     struct PixelsDrawn {
@@ -227,14 +232,7 @@ TEST_F(RendererTest, WhatAnOpaqueQuadCoversIsNotDrawnBehindIt) {
          },
          false},
         {[](Renderer& r) {
-             r.clipToShape(
-                 [&] {
-                     r.fill({0, 0, 400, 20}, {});
-                 },
-                 0.5f, false,
-                 [&] {
-                     r.fill({375.007f, 0, 56, 40}, {.color = kRed});
-                 });
+             fillInShape(r, {0, 0, 400, 20}, {375.007f, 0, 56, 40}, {.color = kRed});
          },
          false},
     };
@@ -327,14 +325,7 @@ TEST_F(RendererTest, AFrameStartsOnBlackWhereNothingOpaqueCoversIt) {
          },
          kDesign, "hhhhhhhh"},
         {[](Renderer& r) {
-             r.clipToShape(
-                 [&] {
-                     r.fill({0, 0, 32, 32}, {});
-                 },
-                 0.5f, false,
-                 [&] {
-                     r.fill({0, 0, 64, 32}, {.color = kBlue});
-                 });
+             fillInShape(r, {0, 0, 32, 32}, {0, 0, 64, 32}, {.color = kBlue});
          },
          kDesign, "bbbb...."},
         {[](Renderer& r) {
